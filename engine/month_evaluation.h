@@ -12,7 +12,7 @@ inline constexpr double VerdictThreshold = 0.1;
 
 enum class Verdict { Boy, Girl, Unchanged };
 
-// Month length 1..12 -> 31, 28, 31, 30, ...; February always has 28 days.
+// Month 1..12 -> its length 31, 28, 31, 30, ...; February always has 28 days.
 int DaysInMonth(int month);
 
 // The daily values of one month, held inline: at most 31 of them.
@@ -24,7 +24,7 @@ class DailyValues {
   double operator[](std::size_t index) const { return values_[index]; }
   const double* begin() const { return values_.data(); }
   const double* end() const { return values_.data() + size_; }
-  void push_back(double value);
+  void push_back(double value);  // throws std::length_error when full
 
  private:
   std::array<double, Capacity> values_{};

@@ -1,0 +1,155 @@
+#include "engine/curve_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// Rows: mother's birth month; columns: father's birth month.
+constexpr std::array<std::array<int, 12>, 12> kExpectedTable{{
+    {1, 5, 9, 1, 5, 9, 1, 5, 9, 1, 5, 9},
+    {10, 2, 6, 10, 2, 6, 10, 2, 6, 10, 2, 6},
+    {7, 11, 3, 7, 11, 3, 7, 11, 3, 7, 11, 3},
+    {4, 8, 12, 4, 8, 12, 4, 8, 12, 4, 8, 12},
+    {1, 5, 9, 1, 5, 9, 1, 5, 9, 1, 5, 9},
+    {10, 2, 6, 10, 2, 6, 10, 2, 6, 10, 2, 6},
+    {7, 11, 3, 7, 11, 3, 7, 11, 3, 7, 11, 3},
+    {4, 8, 12, 4, 8, 12, 4, 8, 12, 4, 8, 12},
+    {1, 5, 9, 1, 5, 9, 1, 5, 9, 1, 5, 9},
+    {10, 2, 6, 10, 2, 6, 10, 2, 6, 10, 2, 6},
+    {7, 11, 3, 7, 11, 3, 7, 11, 3, 7, 11, 3},
+    {4, 8, 12, 4, 8, 12, 4, 8, 12, 4, 8, 12},
+}};
+
+BirthMonthTable BuiltTable() {
+  BirthMonthTable table;
+  BuildBirthMonthTable(table);
+  return table;
+}
+
+TEST(BirthMonthTableTest, EveryCellMatchesTheTable) {
+  const BirthMonthTable table = BuiltTable();
+  for (int mother = 1; mother <= 12; ++mother) {
+    for (int father = 1; father <= 12; ++father) {
+      EXPECT_EQ(LookupPairCode(table, mother, father), kExpectedTable[mother - 1][father - 1])
+          << "mother " << mother << ", father " << father;
+    }
+  }
+}
+
+// pair code - 1 leaves remainder (M - 1) mod 4 on division by 4 and (F - 1) mod 3 on division by 3.
+TEST(BirthMonthTableTest, EveryCellFollowsTheRemainderRule) {
+  const BirthMonthTable table = BuiltTable();
+  for (int mother = 1; mother <= 12; ++mother) {
+    for (int father = 1; father <= 12; ++father) {
+      const int code = LookupPairCode(table, mother, father);
+      ASSERT_GE(code, 1);
+      ASSERT_LE(code, 12);
+      EXPECT_EQ((code - 1) % 4, (mother - 1) % 4) << "mother " << mother << ", father " << father;
+      EXPECT_EQ((code - 1) % 3, (father - 1) % 3) << "mother " << mother << ", father " << father;
+    }
+  }
+}
+
+TEST(BirthMonthTableTest, EachPairCodeFillsTwelveCells) {
+  const BirthMonthTable table = BuiltTable();
+  std::array<int, 13> count{};
+  for (std::uint8_t cell : table.cells) ++count.at(cell);
+  EXPECT_EQ(count[0], 0);
+  for (int code = 1; code <= 12; ++code) EXPECT_EQ(count[code], 12) << "pair code " << code;
+}
+
+struct LookupCase {
+  const char* name;
+  int mother;
+  int father;
+  int pairCode;
+};
+
+class LookupPairCodeTest : public testing::TestWithParam<LookupCase> {};
+
+TEST_P(LookupPairCodeTest, GivesThePairCode) {
+  const LookupCase& c = GetParam();
+  EXPECT_EQ(LookupPairCode(BuiltTable(), c.mother, c.father), c.pairCode);
+}
+
+constexpr std::array<LookupCase, 7> kLookupCases{{
+    {"JanJan", 1, 1, 1},
+    {"JanFeb_MotherPicksRow", 1, 2, 5},
+    {"FebJan_MotherPicksRow", 2, 1, 10},
+    {"MarJan", 3, 1, 7},
+    {"FebMar", 2, 3, 6},
+    {"DecDec", 12, 12, 12},
+    {"MayApr_SameAsJanJan", 5, 4, 1},
+}};
+
+INSTANTIATE_TEST_SUITE_P(NamedCells, LookupPairCodeTest, testing::ValuesIn(kLookupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CycleStartTest, MatchesTheCycleTable) {
+  constexpr std::array<int, 12> kExpected{6, 5, 4, 3, 2, 1, 1, 12, 11, 10, 9, 8};
+  for (int code = 1; code <= 12; ++code) {
+    EXPECT_EQ(CycleStart(static_cast<std::uint8_t>(code)), kExpected[code - 1])
+        << "pair code " << code;
+  }
+}
+
+struct SelectCase {
+  const char* name;
+  int pairCode;
+  int conceptionMonth;
+  int curve;
+};
+
+class SelectCurveTest : public testing::TestWithParam<SelectCase> {};
+
+TEST_P(SelectCurveTest, GivesTheCurve) {
+  const SelectCase& c = GetParam();
+  EXPECT_EQ(SelectCurve(static_cast<std::uint8_t>(c.pairCode),
+                        static_cast<std::uint8_t>(c.conceptionMonth)),
+            c.curve);
+}
+
+// Pair code 7 starts at curve 1: mother born in March, father in January.
+constexpr std::array<SelectCase, 9> kSelectCases{{
+    {"Code1Jan_CycleStart", 1, 1, 6},
+    {"Code1Jul_LastBeforeWrap", 1, 7, 12},
+    {"Code1Aug_WrapsToOne", 1, 8, 1},
+    {"Code12Jan", 12, 1, 8},
+    {"Code8Jan", 8, 1, 12},
+    {"Code8Feb_WrapsToOne", 8, 2, 1},
+    {"Code7Jan", 7, 1, 1},
+    {"Code7Jul", 7, 7, 7},
+    {"Code2Dec", 2, 12, 4},
+}};
+
+INSTANTIATE_TEST_SUITE_P(Cycles, SelectCurveTest, testing::ValuesIn(kSelectCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SelectCurveTest, PairCodesSixAndSevenSelectTheConceptionMonth) {
+  for (int month = 1; month <= 12; ++month) {
+    const auto m = static_cast<std::uint8_t>(month);
+    EXPECT_EQ(SelectCurve(6, m), month) << "month " << month;
+    EXPECT_EQ(SelectCurve(7, m), month) << "month " << month;
+  }
+}
+
+TEST(SelectCurveTest, EachPairCodeRunsThroughAllTwelveCurves) {
+  for (int code = 1; code <= 12; ++code) {
+    std::array<int, 13> seen{};
+    for (int month = 1; month <= 12; ++month) {
+      const int curve =
+          SelectCurve(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(month));
+      ASSERT_GE(curve, 1);
+      ASSERT_LE(curve, 12);
+      ++seen[curve];
+    }
+    for (int curve = 1; curve <= 12; ++curve) {
+      EXPECT_EQ(seen[curve], 1) << "pair code " << code << ", curve " << curve;
+    }
+  }
+}
+
+}  // namespace
