@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Errors that arise where no exception may travel (while painting) go here.
+void ReportError(const std::string& message);
+
+// An empty reporter restores the default: one line on standard error.
+void SetErrorReporter(std::function<void(const std::string&)> reporter);

@@ -1,0 +1,113 @@
+#include "vcl/jpeg.h"
+
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include "vcl/errors.h"
+
+#ifndef JCS_ALPHA_EXTENSIONS
+#error "libjpeg-turbo's extended colour spaces are needed"
+#endif
+
+namespace {
+
+// libjpeg ends a fatal error by calling error_exit, which must not return into it; the only
+// safe way back through its C frames is longjmp. The session is plain C data owned by the
+// caller of Run, so the jump skips no destructor and leaves nothing indeterminate.
+struct JpegSession {
+  jpeg_decompress_struct info;
+  jpeg_error_mgr errors;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+void FailJpeg(j_common_ptr info) {
+  auto* session = static_cast<JpegSession*>(info->client_data);
+  if (info->err->msg_code == JWRN_JPEG_EOF) {
+    std::snprintf(session->message, sizeof session->message, "JPEG data is truncated");
+  } else {
+    info->err->format_message(info, session->message);
+  }
+  std::longjmp(session->jump, 1);
+}
+
+// A warning means damaged data that libjpeg would patch over (premature end pads with grey):
+// it fails the picture like an error. Trace messages are dropped.
+void EmitJpegMessage(j_common_ptr info, int level) {
+  if (level < 0) FailJpeg(info);
+}
+
+void DropJpegOutput(j_common_ptr) {}
+
+// Pixels as 0xFFRRGGBB words in memory order.
+constexpr J_COLOR_SPACE kPixelColorSpace =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+void DecodePixels(jpeg_decompress_struct& info, TBitmap& target) {
+  info.out_color_space = kPixelColorSpace;
+  jpeg_start_decompress(&info);
+  target.SetSize(int(info.output_width), int(info.output_height));
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(target.ScanLine(int(info.output_scanline)));
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+}
+
+// Reads the header into info and, given a target, decodes the pixels into it.
+// False when libjpeg failed, with the reason in session.message.
+bool Run(JpegSession& session, const std::vector<unsigned char>& bytes, TBitmap* target) {
+  session.info.err = jpeg_std_error(&session.errors);
+  session.errors.error_exit = FailJpeg;
+  session.errors.emit_message = EmitJpegMessage;
+  session.errors.output_message = DropJpegOutput;
+  session.info.client_data = &session;
+  if (setjmp(session.jump) != 0) {
+    jpeg_destroy_decompress(&session.info);
+    return false;
+  }
+  jpeg_create_decompress(&session.info);
+  jpeg_mem_src(&session.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&session.info, TRUE);
+  if (target != nullptr) DecodePixels(session.info, *target);
+  jpeg_destroy_decompress(&session.info);
+  return true;
+}
+
+}  // namespace
+
+void TJPEGImage::LoadFromBytes(std::string name, std::vector<unsigned char> bytes) {
+  JpegSession session{};
+  if (!Run(session, bytes, nullptr)) throw std::runtime_error(name + ": " + session.message);
+  name_ = std::move(name);
+  bytes_ = std::move(bytes);
+  width_ = int(session.info.image_width);
+  height_ = int(session.info.image_height);
+  decoded_.reset();
+  failed_ = false;
+  lastError_.clear();
+  Changed();
+}
+
+const TBitmap* TJPEGImage::Decoded() {
+  if (decoded_ || failed_ || bytes_.empty()) return decoded_.get();
+  auto bitmap = std::make_unique<TBitmap>();
+  JpegSession session{};
+  if (Run(session, bytes_, bitmap.get())) {
+    decoded_ = std::move(bitmap);
+  } else {
+    failed_ = true;
+    lastError_ = name_ + ": " + session.message;
+    ReportError(lastError_);
+  }
+  return decoded_.get();
+}

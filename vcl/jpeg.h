@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vcl/graphics.h"
+
+// A JPEG picture: its size is read when it is loaded, its pixels are decoded when they are
+// first asked for.
+class TJPEGImage : public TGraphic {
+ public:
+  TJPEGImage() = default;
+
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  const TBitmap* AsBitmap() override { return Decoded(); }
+
+  // Reads the header; a bad one throws std::runtime_error naming the picture, and the
+  // image keeps what it held.
+  void LoadFromBytes(std::string name, std::vector<unsigned char> bytes);
+
+  // The decoded pixels, decoded on the first call. A picture that cannot be decoded gives
+  // nullptr: its error goes to ReportError once and stays in LastError(); it is not retried.
+  const TBitmap* Decoded();
+  const std::string& LastError() const { return lastError_; }
+
+ private:
+  std::string name_;
+  std::vector<unsigned char> bytes_;
+  int width_ = 0;
+  int height_ = 0;
+  std::unique_ptr<TBitmap> decoded_;
+  bool failed_ = false;
+  std::string lastError_;
+};
