@@ -9,9 +9,9 @@
 
 namespace {
 
-// Intermediates are long double where it is wider than double (80-bit extended on x86-64) and
-// binary64 elsewhere. Coefficients are long double literals, so each is the nearest value there.
-using Real = std::conditional_t<(LDBL_MANT_DIG > DBL_MANT_DIG), long double, double>;
+// Intermediates are 80-bit extended where long double is that format (x86-64) and binary64
+// elsewhere. Coefficients are long double literals, so each is the nearest value in either.
+using Real = std::conditional_t<(LDBL_MANT_DIG == 64), long double, double>;
 
 Real WholePower(Real base, unsigned exponent) {
   Real result = 1;
