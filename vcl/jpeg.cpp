@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -30,14 +31,16 @@ struct JpegSession {
   char message[JMSG_LENGTH_MAX];
 };
 
+[[noreturn]] void Abandon(JpegSession& session, const char* problem) {
+  std::snprintf(session.message, sizeof session.message, "%s", problem);
+  std::longjmp(session.jump, 1);
+}
+
 void FailJpeg(j_common_ptr info) {
-  auto* session = static_cast<JpegSession*>(info->client_data);
-  if (info->err->msg_code == JWRN_JPEG_EOF) {
-    std::snprintf(session->message, sizeof session->message, "JPEG data is truncated");
-  } else {
-    info->err->format_message(info, session->message);
-  }
-  std::longjmp(session->jump, 1);
+  auto& session = *static_cast<JpegSession*>(info->client_data);
+  if (info->err->msg_code == JWRN_JPEG_EOF) Abandon(session, "JPEG data is truncated");
+  info->err->format_message(info, session.message);
+  std::longjmp(session.jump, 1);
 }
 
 // A warning means damaged data that libjpeg would patch over (premature end pads with grey):
@@ -52,10 +55,13 @@ void DropJpegOutput(j_common_ptr) {}
 constexpr J_COLOR_SPACE kPixelColorSpace =
     std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
-void DecodePixels(jpeg_decompress_struct& info, TBitmap& target) {
+void DecodePixels(JpegSession& session, TBitmap& target) {
+  jpeg_decompress_struct& info = session.info;
   info.out_color_space = kPixelColorSpace;
   jpeg_start_decompress(&info);
-  target.SetSize(int(info.output_width), int(info.output_height));
+  if (int(info.output_width) != target.Width() || int(info.output_height) != target.Height()) {
+    Abandon(session, "JPEG size differs from its header");
+  }
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = reinterpret_cast<JSAMPROW>(target.ScanLine(int(info.output_scanline)));
     jpeg_read_scanlines(&info, &row, 1);
@@ -63,7 +69,7 @@ void DecodePixels(jpeg_decompress_struct& info, TBitmap& target) {
   jpeg_finish_decompress(&info);
 }
 
-// Reads the header into info and, given a target, decodes the pixels into it.
+// Reads the header into info and, given a target of the picture's size, decodes into it.
 // False when libjpeg failed, with the reason in session.message.
 bool Run(JpegSession& session, const std::vector<unsigned char>& bytes, TBitmap* target) {
   session.info.err = jpeg_std_error(&session.errors);
@@ -78,7 +84,7 @@ bool Run(JpegSession& session, const std::vector<unsigned char>& bytes, TBitmap*
   jpeg_create_decompress(&session.info);
   jpeg_mem_src(&session.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&session.info, TRUE);
-  if (target != nullptr) DecodePixels(session.info, *target);
+  if (target != nullptr) DecodePixels(session, *target);
   jpeg_destroy_decompress(&session.info);
   return true;
 }
@@ -101,13 +107,23 @@ void TJPEGImage::LoadFromBytes(std::string name, std::vector<unsigned char> byte
 const TBitmap* TJPEGImage::Decoded() {
   if (decoded_ || failed_ || bytes_.empty()) return decoded_.get();
   auto bitmap = std::make_unique<TBitmap>();
-  JpegSession session{};
-  if (Run(session, bytes_, bitmap.get())) {
-    decoded_ = std::move(bitmap);
-  } else {
-    failed_ = true;
-    lastError_ = name_ + ": " + session.message;
-    ReportError(lastError_);
+  try {
+    bitmap->SetSize(width_, height_);
+  } catch (const std::bad_alloc&) {
+    Fail("not enough memory for its pixels");
+    return nullptr;
   }
+  JpegSession session{};
+  if (!Run(session, bytes_, bitmap.get())) {
+    Fail(session.message);
+    return nullptr;
+  }
+  decoded_ = std::move(bitmap);
   return decoded_.get();
+}
+
+void TJPEGImage::Fail(const std::string& problem) {
+  failed_ = true;
+  lastError_ = name_ + ": " + problem;
+  ReportError(lastError_);
 }

@@ -26,6 +26,8 @@ class TJPEGImage : public TGraphic {
   const std::string& LastError() const { return lastError_; }
 
  private:
+  void Fail(const std::string& problem);
+
   std::string name_;
   std::vector<unsigned char> bytes_;
   int width_ = 0;
