@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/main.h"
+#include "vcl/testing.h"
+
+namespace vt = vcl::testing;
+
+namespace {
+
+// A fresh application and main window for each test, with the services replaced.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vt::SetTickCount([this] { return ticks_ += 1000; });
+    vt::SetSleep([](DWORD) {});
+    vt::SetShell([this](const std::string&, const std::string& file) { links_.push_back(file); });
+    vt::SetMessageBox([this](const std::string&, const std::string& text) {
+      messages_.push_back(text);
+      panelAtMessage_ = {frmMain->pnlManual->Left(), frmMain->pnlManual->Top()};
+    });
+    vt::SetMinimize([this] { ++minimized_; });
+    application_ = std::make_unique<TApplication>(argc_, argv_);
+    Application->CreateForm(frmMain);
+    form_ = frmMain;
+    form_->Show();
+    vt::ProcessEvents();
+  }
+
+  void TearDown() override {
+    application_.reset();
+    frmMain = nullptr;
+    vt::RestoreServices();
+  }
+
+  void Click(int x, int y, TMouseButton button = mbLeft) {
+    vt::Press(*form_, x, y, button);
+    vt::Release(*form_, x, y, button);
+    vt::ProcessEvents();
+  }
+
+  // Holds the left button at a point and moves the mouse by (dx, dy); true if the window moved.
+  bool Drags(int x, int y) {
+    const int left = form_->Left(), top = form_->Top();
+    vt::Press(*form_, x, y);
+    vt::MoveTo(*form_, x + 30, y + 20);
+    vt::Release(*form_, x + 30, y + 20);
+    vt::ProcessEvents();
+    // The offscreen platform places a moved window within a frame margin of 2 pixels.
+    const bool moved =
+        std::abs(form_->Left() - left - 30) <= 2 && std::abs(form_->Top() - top - 20) <= 2;
+    form_->SetBounds(left, top, form_->Width(), form_->Height());
+    return moved;
+  }
+
+  void PickMonth(int index) {
+    form_->cbSex->SetFocus();
+    vt::ProcessEvents();
+    // Down from no selection picks the first entry; each further Down the next one.
+    for (int i = 0; i <= index; ++i) vt::PressKey(vt::kDown);
+    vt::ProcessEvents();
+  }
+
+  const TBitmap* Chart() const {
+    return dynamic_cast<const TBitmap*>(form_->imgCurve->Picture()->Graphic());
+  }
+
+  bool ShowsNoResult() const {
+    return !form_->imgCurve->Picture()->Graphic() && form_->cbSex->ItemIndex() == -1 &&
+           form_->lblBoy->Caption().empty() && form_->lblGirl->Caption().empty();
+  }
+
+  static inline int argc_ = 1;
+  static inline char name_[] = "TiskaroMervane";
+  static inline char* argv_[] = {name_, nullptr};
+  std::unique_ptr<TApplication> application_;
+  TfrmMain* form_ = nullptr;
+  DWORD ticks_ = 0;
+  std::vector<std::string> links_;
+  std::vector<std::string> messages_;
+  std::pair<int, int> panelAtMessage_{};
+  int minimized_ = 0;
+};
+
+TEST_F(MainWindowTest, StartsWithNoResultAndTheFocusInTheList) {
+  EXPECT_TRUE(ShowsNoResult());
+  EXPECT_TRUE(vt::HasFocus(*form_->cbSex));
+  EXPECT_EQ(form_->Width(), 492);
+  EXPECT_EQ(form_->Height(), 301);
+  EXPECT_EQ(form_->dtpMother->Date(), (TDate{1980, 8, 7}));
+  EXPECT_EQ(form_->dtpFather->Date(), (TDate{1980, 3, 11}));
+}
+
+struct SurfacePoint {
+  const char* what;
+  int x, y;
+  bool drags;
+};
+
+void PrintTo(const SurfacePoint& point, std::ostream* out) {
+  *out << point.what;
+}
+
+class MainWindowSurfaceTest : public MainWindowTest,
+                              public ::testing::WithParamInterface<SurfacePoint> {};
+
+TEST_P(MainWindowSurfaceTest, OnlyTheSurfaceDragsTheWindow) {
+  const SurfacePoint& point = GetParam();
+  EXPECT_EQ(Drags(point.x, point.y), point.drags) << point.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, MainWindowSurfaceTest,
+    ::testing::Values(
+        SurfacePoint{"background", 140, 20, true}, SurfacePoint{"pictogram", 50, 80, true},
+        SurfacePoint{"caption", 90, 48, true}, SurfacePoint{"chart_area", 200, 200, true},
+        SurfacePoint{"verdict_word", 230, 155, true}, SurfacePoint{"date_picker", 300, 70, false},
+        SurfacePoint{"month_list", 200, 120, false}, SurfacePoint{"manual_button", 30, 260, false},
+        SurfacePoint{"exit_button", 468, 22, false}, SurfacePoint{"notice_strip", 200, 282, false},
+        SurfacePoint{"notice_strip_bottom_rows", 200, 291, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(MainWindowTest, CornersAreCutOff) {
+  for (auto [x, y] : {std::pair{2, 2}, {489, 2}, {2, 298}, {489, 298}, {0, 0}, {491, 300}})
+    EXPECT_FALSE(vt::ShapeContains(*form_, x, y)) << x << "," << y;
+  for (auto [x, y] : {std::pair{246, 150}, {25, 1}, {1, 150}, {490, 150}, {246, 299}, {12, 12}})
+    EXPECT_TRUE(vt::ShapeContains(*form_, x, y)) << x << "," << y;
+}
+
+TEST_F(MainWindowTest, ButtonSinksWhileHeldAndRisesBeforeItsAction) {
+  for (TMouseButton button : {mbLeft, mbRight}) {
+    messages_.clear();
+    vt::Press(*form_, 30, 260, button);
+    EXPECT_EQ(form_->pnlManual->Left(), 10);
+    EXPECT_EQ(form_->pnlManual->Top(), 235);
+    EXPECT_TRUE(messages_.empty());
+    vt::Release(*form_, 30, 260, button);
+    ASSERT_EQ(messages_.size(), 1u) << button;
+    EXPECT_EQ(messages_[0], "Смотрите описание программы в файле readme.txt");
+    EXPECT_EQ(panelAtMessage_, (std::pair{8, 233}));
+    EXPECT_EQ(form_->pnlManual->Left(), 8);
+  }
+}
+
+TEST_F(MainWindowTest, ReleaseAwayFromTheButtonStillActs) {
+  vt::Press(*form_, 30, 260);
+  vt::MoveTo(*form_, 300, 200);
+  vt::Release(*form_, 300, 200);
+  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(form_->pnlManual->Left(), 8);
+}
+
+TEST_F(MainWindowTest, StartDatesWithJanuaryGiveAGirlAndBarsBelowTheLine) {
+  PickMonth(0);
+  ASSERT_EQ(form_->cbSex->ItemIndex(), 0);
+  EXPECT_EQ(form_->lblGirl->Caption(), "девочка");
+  EXPECT_EQ(form_->lblBoy->Caption(), "");
+  const TBitmap* chart = Chart();
+  ASSERT_NE(chart, nullptr);
+  int below = 0;
+  for (int x = 1; x < 154; ++x) {
+    for (int y = 1; y < 112; ++y) {
+      const TColor pixel = chart->Pixel(x, y);
+      if (pixel != clNavy && pixel != clPurple) continue;
+      EXPECT_EQ(pixel, clPurple) << x << "," << y;
+      EXPECT_GT(y, 56) << x << "," << y;
+      ++below;
+    }
+  }
+  EXPECT_GT(below, 31 * 2);
+}
+
+TEST_F(MainWindowTest, PickingTheSameMonthAgainEvaluatesAgain) {
+  PickMonth(0);
+  form_->lblGirl->SetCaption("");
+  vt::Press(*form_, 200, 120);  // opens the list
+  vt::Release(*form_, 200, 120);
+  vt::ProcessEvents();
+  vt::PressKey(vt::kReturn);  // picks the entry shown
+  vt::ProcessEvents();
+  EXPECT_EQ(form_->lblGirl->Caption(), "девочка");
+}
+
+struct DateChange {
+  const char* what;
+  int fieldsRight;  // the day field is first in Russian: 0 day, 1 month, 2 year
+};
+
+void PrintTo(const DateChange& change, std::ostream* out) {
+  *out << change.what;
+}
+
+class MainWindowResetTest : public MainWindowTest,
+                            public ::testing::WithParamInterface<DateChange> {};
+
+TEST_P(MainWindowResetTest, ADateChangeClearsTheResult) {
+  PickMonth(3);
+  ASSERT_FALSE(ShowsNoResult());
+  for (TDateTimePicker* picker : {form_->dtpMother, form_->dtpFather}) {
+    PickMonth(3);
+    const TDate before = picker->Date();
+    picker->SetFocus();
+    vt::ProcessEvents();
+    for (int i = 0; i < GetParam().fieldsRight; ++i) vt::PressKey(vt::kRight);
+    vt::PressKey(vt::kUp);
+    vt::ProcessEvents();
+    EXPECT_NE(picker->Date(), before);
+    EXPECT_EQ(picker->Date().Month == before.Month, GetParam().fieldsRight != 1);
+    EXPECT_TRUE(ShowsNoResult()) << picker->Name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, MainWindowResetTest,
+                         ::testing::Values(DateChange{"day", 0}, DateChange{"month", 1},
+                                           DateChange{"year", 2}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(MainWindowTest, BlankingTheListStartsNoEvaluation) {
+  PickMonth(0);
+  form_->dtpMother->SetFocus();
+  vt::PressKey(vt::kUp);
+  vt::ProcessEvents();
+  EXPECT_TRUE(ShowsNoResult());
+  // A new pick evaluates the new dates: the mother now born in September.
+  PickMonth(0);
+  EXPECT_FALSE(ShowsNoResult());
+}
+
+TEST_F(MainWindowTest, FocusReturnsToTheListAfterTheMessageBox) {
+  vt::RestoreServices();
+  vt::SetTickCount([this] { return ticks_ += 1000; });
+  bool boxShown = false;
+  vt::WhenIdle([&] {
+    boxShown = vt::ModalBoxOpen();
+    vt::PressKey(vt::kReturn);
+  });
+  Click(30, 260);
+  vt::ProcessEvents();
+  EXPECT_TRUE(boxShown);
+  EXPECT_TRUE(vt::HasFocus(*form_->cbSex));
+}
+
+TEST_F(MainWindowTest, ExitEndsTheProgram) {
+  Click(468, 22);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_FALSE(form_->Visible());
+}
+
+TEST_F(MainWindowTest, MinimiseMinimisesTheApplication) {
+  Click(433, 22);
+  EXPECT_EQ(minimized_, 1);
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(MainWindowTest, TheNoticeOpensTheAuthorsMail) {
+  Click(200, 283);
+  ASSERT_EQ(links_.size(), 1u);
+  EXPECT_EQ(links_[0].rfind("mailto:", 0), 0u);
+}
+
+}  // namespace

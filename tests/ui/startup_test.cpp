@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ui/about.h"
+#include "ui/logo.h"
+#include "ui/main.h"
+#include "vcl/testing.h"
+
+namespace vt = vcl::testing;
+
+namespace {
+
+// The splash wait against a clock that answers from a list of readings.
+struct WaitCase {
+  const char* name;
+  std::vector<DWORD> readings;
+  int pauses;
+};
+
+void PrintTo(const WaitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SplashWaitTest : public ::testing::TestWithParam<WaitCase> {
+ protected:
+  void TearDown() override { vt::RestoreServices(); }
+};
+
+TEST_P(SplashWaitTest, PausesOnlyWhileTheSecondLasts) {
+  const WaitCase& c = GetParam();
+  std::size_t next = 0;
+  int pauses = 0;
+  vt::SetTickCount([&] { return c.readings.at(std::min(next++, c.readings.size() - 1)); });
+  vt::SetSleep([&](DWORD milliseconds) {
+    EXPECT_EQ(milliseconds, 2000u);
+    ASSERT_LT(++pauses, 5) << "the wait does not end";
+  });
+  SplashWait();
+  EXPECT_EQ(pauses, c.pauses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, SplashWaitTest,
+    ::testing::Values(WaitCase{"SameSecond", {5000, 5999, 7999}, 1},
+                      WaitCase{"SecondPassesBetweenReadings", {5999, 6000}, 0},
+                      WaitCase{"NeverTwoPauses", {5000, 5001, 7001, 7001, 7001}, 1},
+                      WaitCase{"WrapJustBefore", {4294967295u, 5}, 0},
+                      WaitCase{"WrapDuring", {4294967000u, 4294967100u, 1704}, 1},
+                      WaitCase{"LastWholeSecond", {4294967000u, 4294967295u, 0}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The entry sequence up to the loop, with the clock replaced.
+class StartupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vt::SetTickCount([this] { return ticks_ += 400; });
+    vt::SetSleep([this](DWORD milliseconds) { ticks_ += milliseconds; });
+    vt::SetShell([this](const std::string&, const std::string& file) { links_.push_back(file); });
+    application_ = std::make_unique<TApplication>(argc_, argv_);
+    frmLogo = new TfrmLogo(Application);
+    frmLogo->Show();
+    frmLogo->Update();
+    Application->CreateForm(frmMain);
+    Application->CreateForm(frmAbout);
+  }
+
+  void TearDown() override {
+    application_.reset();
+    frmLogo = nullptr;
+    frmMain = nullptr;
+    frmAbout = nullptr;
+    vt::RestoreServices();
+  }
+
+  static inline int argc_ = 1;
+  static inline char name_[] = "TiskaroMervane";
+  static inline char* argv_[] = {name_, nullptr};
+  std::unique_ptr<TApplication> application_;
+  DWORD ticks_ = 0;
+  std::vector<std::string> links_;
+};
+
+TEST_F(StartupTest, TheSplashClosesWithoutEndingTheProgram) {
+  EXPECT_FALSE(frmLogo->Visible());
+  EXPECT_FALSE(Application->Terminated());
+  EXPECT_EQ(Application->MainForm(), frmMain);
+}
+
+TEST_F(StartupTest, WindowsAreOwnedInCreationOrderAndTheAboutBoxWaitsHidden) {
+  ASSERT_EQ(Application->ComponentCount(), 3);
+  EXPECT_EQ(Application->Components(0), frmLogo);
+  EXPECT_EQ(Application->Components(1), frmMain);
+  EXPECT_EQ(Application->Components(2), frmAbout);
+  EXPECT_FALSE(frmAbout->Visible());
+  EXPECT_FALSE(frmMain->Visible());
+}
+
+TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWhileTheOthersExist) {
+  frmMain->Show();
+  frmMain->Close();
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_EQ(Application->ComponentCount(), 3);
+}
+
+TEST_F(StartupTest, TheSplashIsTheSizeOfItsPicture) {
+  EXPECT_EQ(frmLogo->Width(), 315);
+  EXPECT_EQ(frmLogo->Height(), 110);
+  EXPECT_EQ(frmLogo->Image1->Picture()->Width(), 315);
+}
+
+// The About box, shown modally from the running main window.
+class AboutBoxTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    frmMain->Show();
+    vt::ProcessEvents();
+  }
+
+  // Opens the box, runs the steps inside its modal loop, and returns its result.
+  TModalResult ShowWith(std::function<void()> inside) {
+    const int showing = ++showings_;
+    vt::WhenIdle([this, inside, showing] {
+      vt::ProcessEvents();
+      shown_ = frmAbout->Visible();
+      focusOnOk_ = vt::HasFocus(*frmAbout->btnOK);
+      inside();
+      // A box that the steps left open is closed, so that a failing test does not hang.
+      vt::WhenIdle([this, showing] {
+        if (showing != showings_ || !frmAbout->Visible()) return;
+        leftOpen_ = true;
+        frmAbout->Close();
+      });
+    });
+    const TModalResult result = frmAbout->ShowModal();
+    EXPECT_FALSE(leftOpen_) << "the box stayed open";
+    return result;
+  }
+
+  bool shown_ = false;
+  bool focusOnOk_ = false;
+  bool leftOpen_ = false;
+  int showings_ = 0;
+};
+
+TEST_F(AboutBoxTest, EnterClosesItWithCancelAndTheFocusGoesBackToTheList) {
+  EXPECT_EQ(ShowWith([] { vt::PressKey(vt::kReturn); }), mrCancel);
+  EXPECT_TRUE(shown_);
+  EXPECT_TRUE(focusOnOk_);
+  EXPECT_FALSE(frmAbout->Visible());
+  vt::ProcessEvents();
+  EXPECT_TRUE(vt::HasFocus(*frmMain->cbSex));
+}
+
+TEST_F(AboutBoxTest, EscapeDoesNotCloseIt) {
+  bool stillOpen = false;
+  ShowWith([&] {
+    vt::PressKey(vt::kEscape);
+    vt::ProcessEvents();
+    stillOpen = frmAbout->Visible();
+    frmAbout->btnOK->Click();
+  });
+  EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(AboutBoxTest, TheCloseBoxClosesItLikeOk) {
+  EXPECT_EQ(ShowWith([] { frmAbout->Close(); }), mrCancel);
+  EXPECT_FALSE(frmAbout->Visible());
+}
+
+TEST_F(AboutBoxTest, TheMailLinkIsHandedOverAndTheBoxStaysOpen) {
+  bool stillOpen = false;
+  ShowWith([&] {
+    const TLabel* link = frmAbout->Label6;
+    vt::Press(*frmAbout, link->Left() + 5, link->Top() + 5);
+    vt::Release(*frmAbout, link->Left() + 5, link->Top() + 5);
+    vt::ProcessEvents();
+    stillOpen = frmAbout->Visible();
+    frmAbout->btnOK->Click();
+  });
+  EXPECT_TRUE(stillOpen);
+  ASSERT_EQ(links_.size(), 1u);
+  EXPECT_EQ(links_[0], "mailto:" + frmAbout->Label6->Caption());
+}
+
+TEST_F(AboutBoxTest, OnlyTheFirstShowingIsCentred) {
+  ShowWith([] { frmAbout->btnOK->Click(); });
+  const int centredLeft = frmAbout->Left();
+  frmAbout->SetBounds(centredLeft - 50, frmAbout->Top() - 40, frmAbout->Width(),
+                      frmAbout->Height());
+  const int movedTop = frmAbout->Top();
+  ShowWith([] { frmAbout->btnOK->Click(); });
+  EXPECT_EQ(frmAbout->Left(), centredLeft - 50);
+  EXPECT_EQ(frmAbout->Top(), movedTop);
+}
+
+}  // namespace

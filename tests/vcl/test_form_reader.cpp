@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "vcl/dfm_error.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "vcl/stdctrls.h"
+
+namespace {
+
+// A small form class with one field and two handlers, read from the text it is given.
+class TfrmSample : public TForm {
+ public:
+  explicit TfrmSample(TComponent* owner, const std::string& text) : TForm(owner) {
+    BindField("lblName", lblName);
+    BindHandler("FormCreate", &TfrmSample::FormCreate);
+    BindHandler("imgMouseDown", &TfrmSample::imgMouseDown);
+    LoadDescription("sample.dfm", text);
+  }
+
+  void FormCreate(TObject*) { ++created; }
+  void imgMouseDown(TObject*, TMouseButton, TShiftState, int, int) {}
+
+  TLabel* lblName = nullptr;
+  int created = 0;
+};
+
+const char* const kGood = R"(object frmSample: TfrmSample
+  BorderStyle = bsNone
+  ClientWidth = 200
+  ClientHeight = 100
+  OnCreate = FormCreate
+  object pnlBox: TPanel
+    Left = 10
+    Top = 20
+    Width = 50
+    Height = 40
+    BevelOuter = bvNone
+    object lblName: TLabel
+      Left = 1
+      Caption = 'Имя'
+      font.style = [fsBold]
+    end
+  end
+end
+)";
+
+class FormReaderTest : public ::testing::Test {
+ protected:
+  std::string ErrorOf(const std::string& text) {
+    try {
+      TfrmSample form(application_.get(), text);
+    } catch (const DfmError& error) {
+      return error.what();
+    }
+    return "no error";
+  }
+
+  static inline int argc_ = 1;
+  static inline char name_[] = "test";
+  static inline char* argv_[] = {name_, nullptr};
+  std::unique_ptr<TApplication> application_ = std::make_unique<TApplication>(argc_, argv_);
+};
+
+TEST_F(FormReaderTest, BuildsTheControlsAndBindsFieldsAndHandlers) {
+  TfrmSample form(application_.get(), kGood);
+  EXPECT_EQ(form.created, 1);
+  EXPECT_EQ(form.BorderStyle(), bsNone);
+  EXPECT_EQ(form.ClientWidth(), 200);
+  ASSERT_NE(form.lblName, nullptr);
+  EXPECT_EQ(form.lblName->Caption(), "Имя");
+  EXPECT_TRUE(form.lblName->Font()->Style() & fsBold);
+  ASSERT_NE(form.lblName->Parent(), nullptr);
+  EXPECT_EQ(form.lblName->Parent()->Name(), "pnlBox");
+  EXPECT_EQ(form.lblName->Parent()->Left(), 10);
+}
+
+struct BadDescription {
+  const char* name;
+  std::string from, to;  // a replacement in the good description
+  std::string message;
+};
+
+void PrintTo(const BadDescription& bad, std::ostream* out) {
+  *out << bad.name;
+}
+
+class FormReaderErrorTest : public FormReaderTest,
+                            public ::testing::WithParamInterface<BadDescription> {};
+
+TEST_P(FormReaderErrorTest, NamesFormLineAndProblem) {
+  std::string text = kGood;
+  const BadDescription& bad = GetParam();
+  const auto at = text.find(bad.from);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, bad.from.size(), bad.to);
+  EXPECT_EQ(ErrorOf(text), bad.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FormReaderErrorTest,
+    ::testing::Values(
+        BadDescription{"UnknownProperty", "Left = 1\n", "Lef = 1\n",
+                       "sample.dfm:13:7: unknown property 'Lef' of TLabel"},
+        BadDescription{"MissingHandler", "OnCreate = FormCreate", "OnCreate = FormMake",
+                       "sample.dfm:5:14: no handler 'FormMake' in the form class"},
+        BadDescription{"HandlerOfAnotherKind", "OnCreate = FormCreate", "OnCreate = imgMouseDown",
+                       "sample.dfm:5:14: the handler 'imgMouseDown' does not fit OnCreate"},
+        BadDescription{"BadValue", "BorderStyle = bsNone", "BorderStyle = bsRound",
+                       "sample.dfm:2:17: bad value 'bsRound' for BorderStyle"},
+        BadDescription{"ValueOfAnotherKind", "Top = 20", "Top = 'twenty'",
+                       "sample.dfm:8:11: expected a number, found string 'twenty'"},
+        BadDescription{"UnknownClass", "pnlBox: TPanel", "pnlBox: TFrame",
+                       "sample.dfm:6:3: unknown class 'TFrame'"},
+        BadDescription{"FieldWithoutObject", "lblName: TLabel", "lblOther: TLabel",
+                       "sample.dfm:1:1: no object for the field 'lblName'"},
+        BadDescription{"FieldOfAnotherClass", "lblName: TLabel", "lblName: TImage",
+                       "sample.dfm:12:5: the field 'lblName' cannot hold a TImage"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,26 @@
+# Sourced by scripts that need a virtual X display: start_virtual_display sets DISPLAY and
+# VIRTUAL_DISPLAY_PID; stop_virtual_display ends the server by its process id.
+
+start_virtual_display() {
+  local number=${1:-99}
+  while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
+    number=$((number + 1))
+  done
+  Xvfb ":${number}" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  VIRTUAL_DISPLAY_PID=$!
+  export DISPLAY=":${number}"
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    kill -0 "$VIRTUAL_DISPLAY_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "The virtual display :${number} did not start" >&2
+  return 1
+}
+
+stop_virtual_display() {
+  [ -n "${VIRTUAL_DISPLAY_PID:-}" ] || return 0
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null
+  wait "$VIRTUAL_DISPLAY_PID" 2>/dev/null
+  VIRTUAL_DISPLAY_PID=
+}

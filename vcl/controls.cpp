@@ -1,0 +1,295 @@
+#include "vcl/controls.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "vcl/dispatch.h"
+#include "vcl/form_reader.h"
+#include "vcl/painter.h"
+#include "vcl/qt_bridge.h"
+#include "vcl/sysutils.h"
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
+  font_.OnChange = [this] {
+    parentFont_ = false;
+    FontChanged();
+  };
+}
+
+TControl::~TControl() {
+  if (parent_) parent_->RemoveControl(this);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent_) parent_->RemoveControl(this);
+  parent_ = parent;
+  if (parent_) {
+    parent_->AddControl(this);
+    if (parentFont_) ParentFontChanged();
+  }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  Invalidate();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  BoundsChanged();
+  if (parent_ && align_ != alNone && !parent_->aligning_) parent_->AlignControls();
+}
+
+void TControl::SetBoundsQuietly(int left, int top, int width, int height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  if (parent_) parent_->AlignControls();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  VisibleChanged();
+}
+
+void TControl::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  TextChanged();
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  ColorChanged();
+}
+
+void TControl::SetParentFont(bool parentFont) {
+  parentFont_ = parentFont;
+  if (parentFont_ && parent_) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+  auto handler = std::move(font_.OnChange);
+  font_.Assign(*parent_->Font());
+  font_.OnChange = std::move(handler);
+  parentFont_ = true;
+  FontChanged();
+}
+
+void TControl::Invalidate() {}
+
+namespace {
+int MulDiv(int value, int multiplier, int divider) {
+  return static_cast<int>((static_cast<long long>(value) * multiplier + divider / 2) / divider);
+}
+}  // namespace
+
+void TControl::ScaleBy(int multiplier, int divider) {
+  SetBounds(MulDiv(left_, multiplier, divider), MulDiv(top_, multiplier, divider),
+            MulDiv(width_, multiplier, divider), MulDiv(height_, multiplier, divider));
+  if (!parentFont_) font_.SetHeight(MulDiv(font_.Height(), multiplier, divider));
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  pressed_ = button == mbLeft;
+  if (OnMouseDown) Dispatch([&] { OnMouseDown(this, button, shift, x, y); });
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const bool click = pressed_ && button == mbLeft && x >= 0 && y >= 0 && x < width_ && y < height_;
+  pressed_ = false;
+  if (OnMouseUp) Dispatch([&] { OnMouseUp(this, button, shift, x, y); });
+  if (click && OnClick) Dispatch([&] { OnClick(this); });
+}
+
+void TGraphicControl::Invalidate() {
+  if (Parent() && Visible()) Parent()->Widget()->update(Left(), Top(), Width(), Height());
+}
+
+TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner), widget_(widget) {
+  widget_->setFocusPolicy(Qt::NoFocus);
+}
+
+// Children outlive their parent here when another component owns them; they are only let go.
+TWinControl::~TWinControl() {
+  for (TControl* control : controls_) {
+    control->parent_ = nullptr;
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->widget_->setParent(nullptr);
+  }
+  delete widget_;
+}
+
+void TWinControl::SetParent(TWinControl* parent) {
+  TControl::SetParent(parent);
+  const auto flags = widget_->windowFlags();
+  widget_->setParent(parent ? parent->Widget() : nullptr, parent ? Qt::Widget : flags);
+  widget_->setGeometry(Left(), Top(), Width(), Height());
+  widget_->setVisible(parent && Visible());
+  if (parent) parent->UpdateTabOrder();
+}
+
+void TWinControl::BoundsChanged() {
+  widget_->setGeometry(Left(), Top(), Width(), Height());
+  AlignControls();
+}
+
+void TWinControl::SetVisible(bool visible) {
+  TControl::SetVisible(visible);
+  if (Parent()) widget_->setVisible(visible);
+}
+
+void TWinControl::Invalidate() {
+  widget_->update();
+}
+
+void TWinControl::ScaleBy(int multiplier, int divider) {
+  TControl::ScaleBy(multiplier, divider);
+  for (TControl* control : std::vector<TControl*>(controls_)) control->ScaleBy(multiplier, divider);
+}
+
+void TWinControl::ColorChanged() {
+  widget_->update();
+}
+
+void TWinControl::FontChanged() {
+  widget_->setFont(ToQFont(*Font()));
+  for (TControl* control : controls_)
+    if (control->ParentFont()) control->ParentFontChanged();
+  widget_->update();
+}
+
+void TWinControl::SetTabOrder(int tabOrder) {
+  tabOrder_ = tabOrder;
+  if (Parent()) Parent()->UpdateTabOrder();
+}
+
+void TWinControl::SetTabStop(bool tabStop) {
+  tabStop_ = tabStop;
+  widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TWinControl::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const {
+  return widget_->hasFocus();
+}
+
+TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    auto* graphic = dynamic_cast<TGraphicControl*>(*it);
+    if (graphic && graphic->Visible() && graphic->Width() > 0 && graphic->Height() > 0 &&
+        x >= graphic->Left() && y >= graphic->Top() && x < graphic->Left() + graphic->Width() &&
+        y < graphic->Top() + graphic->Height())
+      return graphic;
+  }
+  return nullptr;
+}
+
+void TWinControl::PaintBackground(TControlPainter& painter) {
+  painter.FillRect(ClientRect(), Color());
+}
+
+void TWinControl::AlignControls() {
+  aligning_ = true;
+  TRect free = ClientRect();
+  for (TControl* control : controls_) {
+    if (control->Align() == alTop) {
+      control->SetBounds(free.Left, free.Top, free.Width(), control->Height());
+      free.Top += control->Height();
+    }
+  }
+  for (TControl* control : controls_) {
+    if (control->Align() == alClient)
+      control->SetBounds(free.Left, free.Top, free.Width(), free.Height());
+  }
+  aligning_ = false;
+}
+
+void TWinControl::AddControl(TControl* control) {
+  controls_.push_back(control);
+  if (control->Align() != alNone) AlignControls();
+  control->Invalidate();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+  widget_->update(control->Left(), control->Top(), control->Width(), control->Height());
+  controls_.erase(std::find(controls_.begin(), controls_.end(), control));
+}
+
+// Windowed children take the focus in the order of their TabOrder.
+void TWinControl::UpdateTabOrder() {
+  std::vector<TWinControl*> stops;
+  for (TControl* control : controls_) {
+    auto* windowed = dynamic_cast<TWinControl*>(control);
+    if (windowed && windowed->TabStop()) stops.push_back(windowed);
+  }
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
+}
+
+bool TControl::ReadProperty(const DfmProperty& property, FormReader& reader) {
+  const std::string& name = property.name;
+  if (SameText(name, "Left")) {
+    SetLeft(reader.Integer(property));
+  } else if (SameText(name, "Top")) {
+    SetTop(reader.Integer(property));
+  } else if (SameText(name, "Width")) {
+    SetWidth(reader.Integer(property));
+  } else if (SameText(name, "Height")) {
+    SetHeight(reader.Integer(property));
+  } else if (SameText(name, "Caption")) {
+    SetCaption(reader.String(property));
+  } else if (SameText(name, "Color")) {
+    SetColor(reader.Color(property));
+  } else if (SameText(name, "ParentFont")) {
+    SetParentFont(reader.Boolean(property));
+  } else if (SameText(name, "Visible")) {
+    SetVisible(reader.Boolean(property));
+  } else if (SameText(name, "Align")) {
+    SetAlign(reader.Choice<TAlign>(property, {{"alNone", alNone},
+                                              {"alTop", alTop},
+                                              {"alBottom", alBottom},
+                                              {"alLeft", alLeft},
+                                              {"alRight", alRight},
+                                              {"alClient", alClient}}));
+  } else if (SameText(name, "Cursor")) {
+    SetCursor(reader.Choice<TCursor>(
+        property, {{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}}));
+  } else if (SameText(name, "OnClick")) {
+    OnClick = reader.NotifyHandler(property);
+  } else if (SameText(name, "OnMouseDown")) {
+    OnMouseDown = reader.MouseHandler(property);
+  } else if (SameText(name, "OnMouseUp")) {
+    OnMouseUp = reader.MouseHandler(property);
+  } else {
+    return reader.Font(property, font_);
+  }
+  return true;
+}
+
+bool TWinControl::ReadProperty(const DfmProperty& property, FormReader& reader) {
+  const std::string& name = property.name;
+  if (SameText(name, "TabOrder")) {
+    SetTabOrder(reader.Integer(property));
+  } else if (SameText(name, "TabStop")) {
+    SetTabStop(reader.Boolean(property));
+  } else if (SameText(name, "ClientWidth")) {
+    SetClientWidth(reader.Integer(property));
+  } else if (SameText(name, "ClientHeight")) {
+    SetClientHeight(reader.Integer(property));
+  } else {
+    return TControl::ReadProperty(property, reader);
+  }
+  return true;
+}

@@ -1,0 +1,42 @@
+#include "vcl/dialogs.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "vcl/forms.h"
+#include "vcl/seams.h"
+
+void ShowMessage(const std::string& text) {
+  const std::string caption = Application ? Application->Title() : std::string();
+  if (CurrentSeams().messageBox) return CurrentSeams().messageBox(caption, text);
+
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QDialog box(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+  box.setWindowTitle(QString::fromStdString(caption));
+  box.setWindowModality(Qt::ApplicationModal);
+  auto* label = new QLabel(QString::fromStdString(text));
+  label->setWordWrap(true);
+  label->setMaximumWidth(screen.width() / 2);
+  auto* ok = new QPushButton("OK");
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+  auto* layout = new QVBoxLayout(&box);
+  layout->addWidget(label);
+  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  box.adjustSize();
+  box.move(screen.center() - box.rect().center());
+
+  TForm* owner = Application ? Application->ActiveForm() : nullptr;
+  if (Application) Application->SetActiveForm(nullptr);
+  box.show();
+  box.activateWindow();
+  box.exec();
+  // Without a window manager the focus would stay nowhere.
+  if (owner && owner->Visible()) owner->Widget()->activateWindow();
+}

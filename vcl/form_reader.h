@@ -1,0 +1,60 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "vcl/controls.h"
+#include "vcl/dfm_error.h"
+#include "vcl/dfm_parser.h"
+
+class TForm;
+class TPicture;
+
+// Builds a form from its parsed description: makes each object through the class registry,
+// sets each property through the class's ReadProperty, binds fields and handlers by name.
+// A description that does not fit its form throws DfmError naming the form and the line.
+class FormReader {
+ public:
+  FormReader(TForm& form, std::string formName);
+  void Read(const DfmObject& root);
+
+  // Typed values, for the controls' ReadProperty.
+  int Integer(const DfmProperty& property) const;
+  std::string String(const DfmProperty& property) const;
+  bool Boolean(const DfmProperty& property) const;
+  std::vector<std::string> Strings(const DfmProperty& property) const;
+  TColor Color(const DfmProperty& property) const;
+  TNotifyEvent NotifyHandler(const DfmProperty& property) const;
+  TMouseEvent MouseHandler(const DfmProperty& property) const;
+  void Picture(const DfmProperty& property, TPicture& picture) const;
+  // Reads Font.Name, Font.Height, Font.Style and Font.Color; false for another name.
+  bool Font(const DfmProperty& property, TFont& font) const;
+
+  template <class Enum>
+  Enum Choice(const DfmProperty& property,
+              std::initializer_list<std::pair<const char*, Enum>> choices) const {
+    const std::string& name = property.value.AsIdentifier(formName_);
+    for (const auto& [text, value] : choices)
+      if (SameIdentifier(name, text)) return value;
+    Fail(property.value, "bad value '" + name + "' for " + property.name);
+  }
+
+  [[noreturn]] void Fail(const DfmProperty& property, const std::string& problem) const {
+    throw DfmError(formName_, property, problem);
+  }
+  [[noreturn]] void Fail(const DfmValue& value, const std::string& problem) const {
+    throw DfmError(formName_, value, problem);
+  }
+
+ private:
+  static bool SameIdentifier(const std::string& a, const char* b);
+  void ReadProperties(TControl& control, const DfmObject& object);
+  void ReadChildren(TControl& parent, const DfmObject& object);
+  void BindField(TControl& control, const DfmObject& object);
+
+  TForm& form_;
+  std::string formName_;
+  std::vector<std::string> boundFields_;
+};

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "vcl/controls.h"
+#include "vcl/windows.h"
+
+class FormReader;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter };
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+
+// Answers of the hit test for a point of a window.
+inline constexpr int HTCLIENT = 1;
+inline constexpr int HTCAPTION = 2;
+
+struct TWMNCHitTest {
+  int XPos = 0;  // client coordinates
+  int YPos = 0;
+  int Result = 0;
+};
+
+class TForm : public TWinControl {
+ public:
+  explicit TForm(TComponent* AOwner);
+  ~TForm() override;
+
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  bool Scaled() const { return scaled_; }
+  void SetScaled(bool scaled) { scaled_ = scaled; }
+
+  void Show();
+  void Close();
+  // Paints what is invalid at once, without waiting for the message loop.
+  void Update();
+  TModalResult ShowModal();
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result);
+  bool Active() const;
+
+  // The window's handle; the window exists once this returns.
+  HWND Handle();
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnActivate;
+
+  // Hit test of a point of the form's own surface; the default answers HTCLIENT.
+  virtual void WMNCHitTest(TWMNCHitTest& Message);
+
+  // Called by the window when it becomes the application's focused form.
+  void Activated();
+  // Called by the window when the window system has moved it.
+  void WindowMoved(int left, int top);
+  void SetVisible(bool visible) override;
+
+  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+
+ protected:
+  // Reads the form description compiled in under this name (e.g. "main.dfm"),
+  // creating its controls and binding them and their events to the bound fields and handlers,
+  // then runs OnCreate. Each form class calls it at the end of its constructor.
+  void LoadDescription(const std::string& resourceName);
+  // The same from a description's text.
+  void LoadDescription(const std::string& name, const std::string& text);
+
+  void BoundsChanged() override;
+
+  template <class Form>
+  void BindHandler(const std::string& name, void (Form::*method)(TObject*)) {
+    Form* self = static_cast<Form*>(this);
+    handlers_[name] = TNotifyEvent([self, method](TObject* sender) { (self->*method)(sender); });
+  }
+  template <class Form>
+  void BindHandler(const std::string& name,
+                   void (Form::*method)(TObject*, TMouseButton, TShiftState, int, int)) {
+    Form* self = static_cast<Form*>(this);
+    handlers_[name] = TMouseEvent([self, method](TObject* s, TMouseButton b, TShiftState sh, int x,
+                                                 int y) { (self->*method)(s, b, sh, x, y); });
+  }
+  template <class Control>
+  void BindField(const std::string& name, Control*& field) {
+    fields_[name] = [&field](TComponent* component) {
+      field = dynamic_cast<Control*>(component);
+      return field != nullptr;
+    };
+  }
+
+ private:
+  friend class FormReader;
+  using Handler = std::variant<TNotifyEvent, TMouseEvent>;
+  void ApplyWindowSettings();
+  void FocusFirstControl();
+
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TPosition position_ = poDesigned;
+  bool scaled_ = true;
+  int pixelsPerInch_ = 96;
+  bool shownBefore_ = false;
+  TModalResult modalResult_ = mrNone;
+  void* modalLoop_ = nullptr;  // the nested loop while the form is shown modally
+  std::map<std::string, Handler> handlers_;
+  std::map<std::string, std::function<bool(TComponent*)>> fields_;
+};
+
+class TApplication : public TComponent {
+ public:
+  // Starts the toolkit; the title comes from the executable's file name.
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    reference = new Form(this);
+    if (!mainForm_) mainForm_ = reference;
+  }
+
+  TForm* MainForm() const { return mainForm_; }
+  const std::string& Title() const { return title_; }
+  void Run();
+  void Minimize();
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Shows an error that reached the message loop, captioned with the title.
+  void ShowException(const std::string& message);
+
+  // The form that had the focus last, for telling a return of focus from a new activation.
+  TForm* ActiveForm() const { return activeForm_; }
+  void SetActiveForm(TForm* form) { activeForm_ = form; }
+
+ private:
+  struct Toolkit;
+  std::unique_ptr<Toolkit> toolkit_;
+  std::string title_;
+  TForm* mainForm_ = nullptr;
+  TForm* activeForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+extern TApplication* Application;

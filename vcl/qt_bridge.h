@@ -1,0 +1,28 @@
+#pragma once
+
+// Conversions between this library's values and Qt's, for the library's own .cpp files.
+// Only declarations: the Qt types are complete where these are defined and called.
+
+#include "vcl/font.h"
+#include "vcl/graphics.h"
+
+class QColor;
+class QFont;
+class QWidget;
+struct HWND__;
+class TWinControl;
+class TForm;
+
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font);
+QWidget* WidgetOf(HWND__* window);
+HWND__* HandleOf(QWidget* widget);
+
+// The widget of a form or panel: paints the control's surface and its painted children and
+// hands them the mouse; a form's widget also answers the hit test and moves the window.
+QWidget* CreateSurfaceWidget(TWinControl* control);
+// Makes the surface answer for its form, once the form is constructed.
+void AttachSurfaceForm(QWidget* surface, TForm* form);
+
+// Answers the system colours from the toolkit's palette where it has the role.
+void InstallSystemColors();

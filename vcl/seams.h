@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "vcl/windows.h"
+
+// The services that a test may replace; an empty function means the real service.
+struct Seams {
+  std::function<DWORD()> tickCount;
+  std::function<void(DWORD)> sleep;
+  std::function<void(const std::string& operation, const std::string& file)> shell;
+  std::function<void(const std::string& caption, const std::string& text)> messageBox;
+  std::function<void()> minimize;
+};
+
+Seams& CurrentSeams();

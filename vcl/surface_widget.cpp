@@ -1,0 +1,171 @@
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+#include "vcl/forms.h"
+#include "vcl/painter.h"
+#include "vcl/qt_bridge.h"
+
+namespace {
+
+class QtControlPainter : public TControlPainter {
+ public:
+  explicit QtControlPainter(QPainter& painter) : painter_(painter) {}
+
+  void DrawBitmap(int x, int y, const TBitmap& bitmap) override {
+    if (bitmap.Empty()) return;
+    const QImage image(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(),
+                       bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+    painter_.drawImage(x, y, image);
+  }
+
+  void FillRect(const TRect& rect, TColor color) override {
+    painter_.fillRect(rect.Left, rect.Top, rect.Width(), rect.Height(), ToQColor(color));
+  }
+
+  void TextOut(int x, int y, const std::string& text, const TFont& font) override {
+    painter_.setFont(ToQFont(font));
+    painter_.setPen(ToQColor(font.Color()));
+    const QFontMetrics metrics(painter_.font());
+    painter_.drawText(x, y + metrics.ascent(), QString::fromStdString(text));
+  }
+
+  void Line(int x1, int y1, int x2, int y2, TColor color) override {
+    if (x1 == x2 && y1 == y2) return;
+    const int stepX = x2 > x1 ? -1 : x2 < x1 ? 1 : 0;
+    const int stepY = y2 > y1 ? -1 : y2 < y1 ? 1 : 0;
+    painter_.fillRect(QRect(QPoint(x1, y1), QPoint(x2 + stepX, y2 + stepY)).normalized(),
+                      ToQColor(color));
+  }
+
+ private:
+  QPainter& painter_;
+};
+
+TMouseButton ButtonOf(Qt::MouseButton button) {
+  if (button == Qt::RightButton) return mbRight;
+  if (button == Qt::MiddleButton) return mbMiddle;
+  return mbLeft;
+}
+
+TShiftState ShiftOf(const QMouseEvent& event) {
+  TShiftState shift = 0;
+  if (event.modifiers() & Qt::ShiftModifier) shift |= ssShift;
+  if (event.modifiers() & Qt::AltModifier) shift |= ssAlt;
+  if (event.modifiers() & Qt::ControlModifier) shift |= ssCtrl;
+  if (event.buttons() & Qt::LeftButton) shift |= ssLeft;
+  if (event.buttons() & Qt::RightButton) shift |= ssRight;
+  if (event.buttons() & Qt::MiddleButton) shift |= ssMiddle;
+  return shift;
+}
+
+class SurfaceWidget : public QWidget {
+ public:
+  explicit SurfaceWidget(TWinControl* control) : control_(control) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+  void SetForm(TForm* form) { form_ = form; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QtControlPainter background(painter);
+    control_->PaintBackground(background);
+    for (int i = 0; i < control_->ControlCount(); ++i) {
+      auto* graphic = dynamic_cast<TGraphicControl*>(control_->Controls(i));
+      if (!graphic || !graphic->Visible()) continue;
+      painter.save();
+      painter.translate(graphic->Left(), graphic->Top());
+      painter.setClipRect(0, 0, graphic->Width(), graphic->Height(), Qt::IntersectClip);
+      QtControlPainter childPainter(painter);
+      graphic->Paint(childPainter);
+      painter.restore();
+    }
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    if (form_) {
+      TWMNCHitTest message{at.x(), at.y(), 0};
+      form_->WMNCHitTest(message);
+      if (message.Result == HTCAPTION) {
+        if (event->button() == Qt::LeftButton) StartMove(event->globalPosition().toPoint());
+        return;
+      }
+    }
+    captured_ = control_->GraphicControlAt(at.x(), at.y());
+    if (captured_)
+      captured_->MouseDown(ButtonOf(event->button()), ShiftOf(*event), at.x() - captured_->Left(),
+                           at.y() - captured_->Top());
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    event->accept();
+    const QPoint at = event->position().toPoint();
+    if (following_) {
+      window()->move(windowOrigin_ + event->globalPosition().toPoint() - pressOrigin_);
+      return;
+    }
+    TControl* under = captured_ ? captured_ : control_->GraphicControlAt(at.x(), at.y());
+    const bool hand = under && under->Cursor() == crHandPoint;
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    event->accept();
+    following_ = false;
+    if (!captured_) return;
+    TGraphicControl* target = captured_;
+    if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
+      captured_ = nullptr;
+    const QPoint at = event->position().toPoint();
+    target->MouseUp(ButtonOf(event->button()), ShiftOf(*event), at.x() - target->Left(),
+                    at.y() - target->Top());
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+
+  bool event(QEvent* event) override {
+    if (form_ && event->type() == QEvent::WindowActivate) form_->Activated();
+    if (form_ && event->type() == QEvent::Move && isWindow()) form_->WindowMoved(x(), y());
+    return QWidget::event(event);
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    if (!form_) return QWidget::closeEvent(event);
+    event->ignore();
+    form_->Close();
+  }
+
+ private:
+  // The window system moves the window where it can; elsewhere the window follows the mouse.
+  void StartMove(QPoint globalPress) {
+    QWindow* handle = window()->windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    following_ = true;
+    pressOrigin_ = globalPress;
+    windowOrigin_ = window()->pos();
+  }
+
+  TWinControl* control_;
+  TForm* form_ = nullptr;  // set once the form is constructed
+  TGraphicControl* captured_ = nullptr;
+  bool following_ = false;
+  QPoint pressOrigin_;
+  QPoint windowOrigin_;
+};
+
+}  // namespace
+
+QWidget* CreateSurfaceWidget(TWinControl* control) {
+  return new SurfaceWidget(control);
+}
+
+void AttachSurfaceForm(QWidget* surface, TForm* form) {
+  static_cast<SurfaceWidget*>(surface)->SetForm(form);
+}
