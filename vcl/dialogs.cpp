@@ -20,8 +20,12 @@ void ShowMessage(const std::string& text) {
   box.setWindowTitle(QString::fromStdString(caption));
   box.setWindowModality(Qt::ApplicationModal);
   auto* label = new QLabel(QString::fromStdString(text));
-  label->setWordWrap(true);
-  label->setMaximumWidth(screen.width() / 2);
+  // Lines longer than half the screen wrap; shorter text stays on its lines.
+  const int widest = screen.width() / 2;
+  if (label->sizeHint().width() > widest) {
+    label->setWordWrap(true);
+    label->setFixedWidth(widest);
+  }
   auto* ok = new QPushButton("OK");
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
