@@ -1,0 +1,97 @@
+#include <QtWidgets/QPushButton>
+#include <vector>
+
+#include "tests/vcl/control_fixture.h"
+#include "vcl/stdctrls.h"
+
+namespace vt = vcl::testing;
+
+namespace {
+
+class ButtonTest : public ControlTest {
+ protected:
+  TButton* NewButton() {
+    auto* button = Place<TButton>(107, 147, 75, 25);
+    button->SetCaption("OK");
+    button->OnClick = [this, button](TObject* sender) {
+      EXPECT_EQ(sender, button);
+      ++clicks_;
+    };
+    return button;
+  }
+
+  int clicks_ = 0;
+};
+
+TEST_F(ButtonTest, ClickRunsOnClick) {
+  TButton* button = NewButton();
+  ShowForm();
+  vt::Press(Form(), 140, 160);
+  vt::Release(Form(), 140, 160);
+  EXPECT_EQ(clicks_, 1);
+  button->Click();
+  EXPECT_EQ(clicks_, 2);
+}
+
+struct KeyCase {
+  const char* name;
+  bool isDefault;
+  bool focusOnButton;
+  vt::Key key;
+  int clicks;
+};
+
+TEST_F(ButtonTest, EnterPressesTheDefaultButtonAnywhereInItsWindow) {
+  const std::vector<KeyCase> cases = {
+      {"Enter, a button never made default", false, false, vt::kReturn, 0},
+      {"Enter, the focus elsewhere", true, false, vt::kReturn, 1},
+      {"Enter, the focus on the button", true, true, vt::kReturn, 1},
+      {"Enter, no longer the default button", false, false, vt::kReturn, 0},
+      {"Escape", true, false, vt::kEscape, 0},
+      {"Space, the focus on the button", false, true, vt::kSpace, 1},
+      {"Space, the focus elsewhere", true, false, vt::kSpace, 0},
+  };
+  TButton* button = NewButton();
+  auto* elsewhere = Place<TComboBox>(8, 8, 100, 21);
+  elsewhere->SetTabOrder(0);
+  button->SetTabOrder(1);
+  ShowForm();
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.isDefault != button->Default()) button->SetDefault(c.isDefault);
+    elsewhere->SetFocus();
+    if (c.focusOnButton) vt::PressKey(vt::kTab);
+    ASSERT_EQ(vt::HasFocus(*button), c.focusOnButton);
+    clicks_ = 0;
+    vt::PressKey(c.key);
+    vt::ProcessEvents();
+    EXPECT_EQ(clicks_, c.clicks);
+    EXPECT_TRUE(Form().Widget()->isVisible());
+  }
+}
+
+TEST_F(ButtonTest, ReadsItsDescription) {
+  CountingForm& form = Form();
+  form.Read(R"(object f: TForm
+  object btnOK: TButton
+    Left = 107
+    Top = 147
+    Width = 75
+    Height = 25
+    Caption = 'OK'
+    Default = True
+    TabOrder = 0
+    OnClick = Clicked
+  end
+end
+)");
+  auto* read = dynamic_cast<TButton*>(form.FindComponent("btnOK"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_TRUE(read->Default());
+  EXPECT_EQ(static_cast<QPushButton*>(read->Widget())->text().toStdString(), "OK");
+  ShowForm();
+  vt::PressKey(vt::kReturn);
+  EXPECT_EQ(form.clicks, 1);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/vcl/control_fixture.h"
+#include "vcl/qt_bridge.h"
+#include "vcl/stdctrls.h"
+
+namespace vt = vcl::testing;
+
+namespace {
+
+const std::vector<std::string> kMonths = {"Январь",   "Февраль", "Март",   "Апрель",
+                                          "Май",      "Июнь",    "Июль",   "Август",
+                                          "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+
+class ComboBoxTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    combo_ = Place<TComboBox>(177, 110, 145, 21);
+    combo_->SetItems(kMonths);
+    combo_->OnChange = [this](TObject* sender) {
+      EXPECT_EQ(sender, combo_);
+      ++changes_;
+    };
+    ShowForm();
+    combo_->SetFocus();
+    vt::ProcessEvents();
+  }
+
+  QComboBox* List() const { return static_cast<QComboBox*>(combo_->Widget()); }
+
+  // Opens the list as the user does, with a click on the field.
+  void Open() {
+    vt::Press(Form(), 177 + 40, 110 + 10);
+    vt::Release(Form(), 177 + 40, 110 + 10);
+    vt::ProcessEvents();
+    ASSERT_TRUE(List()->view()->isVisible());
+  }
+
+  void ClickEntry(int row) {
+    QWidget* viewport = List()->view()->viewport();
+    const QPoint at = List()->view()->visualRect(List()->model()->index(row, 0)).center();
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    for (QMouseEvent* event : {&move, &press, &release}) QApplication::sendEvent(viewport, event);
+    vt::ProcessEvents();
+  }
+
+  // A letter key as a Russian keyboard gives it; the testing API types ASCII only.
+  void TypeLetter(char16_t letter) {
+    const QString text(QChar{letter});
+    QKeyEvent press(QEvent::KeyPress, QChar(letter).toUpper().unicode(), Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, QChar(letter).toUpper().unicode(), Qt::NoModifier, text);
+    QApplication::sendEvent(List(), &press);
+    QApplication::sendEvent(List(), &release);
+  }
+
+  // The entries of the open list that show in full.
+  int VisibleEntries() const {
+    const QAbstractItemView* view = List()->view();
+    int visible = 0;
+    for (int row = 0; row < List()->count(); ++row) {
+      const QRect entry = view->visualRect(List()->model()->index(row, 0));
+      if (!entry.isEmpty() && view->viewport()->rect().contains(entry)) ++visible;
+    }
+    return visible;
+  }
+
+  // The field's pixels that differ from its background: the text shown in it.
+  int TextPixels() const {
+    QStyleOptionComboBox option;
+    option.initFrom(List());
+    const QRect field = List()->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, List());
+    const QImage image = List()->grab().toImage();
+    const QColor background = ToQColor(combo_->Color());
+    int text = 0;
+    for (int y = field.top(); y <= field.bottom(); ++y)
+      for (int x = field.left(); x <= field.right(); ++x)
+        if (image.pixelColor(x, y) != background) ++text;
+    return text;
+  }
+
+  TComboBox* combo_ = nullptr;
+  int changes_ = 0;
+};
+
+struct UserChange {
+  const char* name;
+  int from;
+  std::function<void()> change;
+  int to;
+};
+
+TEST_F(ComboBoxTest, EveryChangeByTheUserFiresOnChangeOnce) {
+  const std::vector<UserChange> cases = {
+      {"Down on a blank field picks the first", -1, [] { vt::PressKey(vt::kDown); }, 0},
+      {"Down", 3, [] { vt::PressKey(vt::kDown); }, 4},
+      {"Up", 3, [] { vt::PressKey(vt::kUp); }, 2},
+      {"first letter", 0, [this] { TypeLetter(u'м'); }, 2},
+      {"wheel towards the user", 3, [this] { vt::Wheel(Form(), 177 + 40, 110 + 10, -1); }, 4},
+      {"click in the open list", 3, [this] { Open(), ClickEntry(6); }, 6},
+      {"the shown entry again", 3, [this] { Open(), ClickEntry(3); }, 3},
+      {"keys in the open list", 3,
+       [this] { Open(), vt::PressKey(vt::kDown), vt::PressKey(vt::kReturn); }, 4},
+  };
+  for (const UserChange& c : cases) {
+    SCOPED_TRACE(c.name);
+    combo_->SetItemIndex(c.from);
+    changes_ = 0;
+    c.change();
+    vt::ProcessEvents();
+    EXPECT_EQ(combo_->ItemIndex(), c.to);
+    EXPECT_EQ(changes_, 1);
+    EXPECT_FALSE(List()->view()->isVisible());
+  }
+}
+
+TEST_F(ComboBoxTest, ProgramSelectionIsQuietAndNoneLeavesTheFieldBlank) {
+  combo_->SetColor(clInfoBk);
+  combo_->SetItemIndex(4);
+  vt::ProcessEvents();
+  EXPECT_EQ(combo_->ItemIndex(), 4);
+  EXPECT_GT(TextPixels(), 20);
+
+  combo_->SetItemIndex(-1);
+  vt::ProcessEvents();
+  EXPECT_EQ(combo_->ItemIndex(), -1);
+  EXPECT_EQ(TextPixels(), 0);
+  EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(ComboBoxTest, FieldAndListShowTheControlsColour) {
+  combo_->SetColor(clInfoBk);
+  vt::ProcessEvents();
+  const QColor tooltip = QApplication::palette().color(QPalette::ToolTipBase);
+  EXPECT_EQ(List()->grab().toImage().pixelColor(8, 10), tooltip);
+  Open();
+  QWidget* viewport = List()->view()->viewport();
+  const QPoint lastEntry(viewport->width() - 3, viewport->height() - 3);
+  EXPECT_EQ(viewport->grab().toImage().pixelColor(lastEntry), tooltip);
+}
+
+TEST_F(ComboBoxTest, OpenListShowsDropDownCountEntries) {
+  EXPECT_EQ(combo_->DropDownCount(), 8);
+  Open();
+  EXPECT_EQ(VisibleEntries(), 8);
+  List()->hidePopup();
+  combo_->SetDropDownCount(5);
+  Open();
+  EXPECT_EQ(VisibleEntries(), 5);
+  List()->hidePopup();
+}
+
+TEST_F(ComboBoxTest, ReadsItsDescription) {
+  CountingForm& form = Form();
+  form.Read(R"(object f: TForm
+  object cb: TComboBox
+    Style = csDropDownList
+    DropDownCount = 6
+    ItemIndex = 2
+    OnChange = Changed
+    Items.Strings = (
+      'a'
+      'b'
+      'c'
+      'd')
+  end
+end
+)");
+  auto* read = dynamic_cast<TComboBox*>(form.FindComponent("cb"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Items(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(read->ItemIndex(), 2);
+  EXPECT_EQ(read->DropDownCount(), 6);
+  read->SetFocus();
+  vt::ProcessEvents();
+  vt::PressKey(vt::kDown);
+  EXPECT_EQ(read->ItemIndex(), 3);
+  EXPECT_EQ(form.changes, 1);
+}
+
+TEST_F(ComboBoxTest, OnlyThePickOnlyStyleIsOffered) {
+  const DfmError error = ReadFailure(R"(object f: TForm
+  object cb: TComboBox
+    Style = csDropDown
+  end
+end
+)");
+  EXPECT_EQ(error.line(), 3);
+  EXPECT_EQ(error.problem(), "bad value 'csDropDown' for Style");
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+#include <QtCore/QLocale>
+#include <QtGui/QImage>
+#include <QtWidgets/QDateEdit>
+#include <QtWidgets/QLineEdit>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/vcl/control_fixture.h"
+#include "vcl/comctrls.h"
+#include "vcl/qt_bridge.h"
+
+namespace vt = vcl::testing;
+
+namespace {
+
+constexpr TDate kMotherBorn{1980, 8, 7};
+
+class DateTimePickerTest : public ControlTest {
+ protected:
+  void SetUp() override { UseLocale("ru_RU"); }
+  void TearDown() override { QLocale::setDefault(saved_); }
+
+  // The picker takes the locale it is created in.
+  void UseLocale(const char* name) { QLocale::setDefault(QLocale(name)); }
+
+  TDateTimePicker* NewPicker(int left = 86, int width = 137) {
+    auto* picker = Place<TDateTimePicker>(left, 60, width, 21);
+    picker->SetDate(kMotherBorn);
+    picker->OnChange = [this, picker](TObject* sender) {
+      EXPECT_EQ(sender, picker);
+      ++changes_;
+    };
+    return picker;
+  }
+
+  TDateTimePicker* FocusedPicker() {
+    TDateTimePicker* picker = NewPicker();
+    ShowForm();
+    picker->SetFocus();
+    vt::ProcessEvents();
+    return picker;
+  }
+
+  static QDateEdit* Edit(const TDateTimePicker* picker) {
+    return static_cast<QDateEdit*>(picker->Widget());
+  }
+  static QString Text(const TDateTimePicker* picker) { return Edit(picker)->text(); }
+
+  // The whole text shows at once: with the cursor at its end, its first letter is still in view.
+  static bool TextFits(const TDateTimePicker* picker) {
+    QLineEdit* line = Edit(picker)->findChild<QLineEdit*>();
+    line->setCursorPosition(line->text().size());
+    line->grab();
+    return line->cursorPositionAt(QPoint(1, line->height() / 2)) == 0;
+  }
+
+  int changes_ = 0;
+
+ private:
+  QLocale saved_;
+};
+
+struct LocaleText {
+  const char* locale;
+  const char* text;
+};
+
+TEST_F(DateTimePickerTest, ShowsTheLongDateOfTheLocaleWithoutWeekday) {
+  const std::vector<LocaleText> cases = {
+      {"ru_RU", "7 августа 1980 г."},  // month in the genitive
+      {"en_US", "August 7, 1980"},     {"de_DE", "7. August 1980"},
+      {"hu_HU", "1980. augusztus 7."},  // the weekday stands last, after ", "
+      {"ja_JP", "1980年8月7日"},        // the weekday stands last, after the day's sign
+  };
+  for (const LocaleText& c : cases) {
+    SCOPED_TRACE(c.locale);
+    UseLocale(c.locale);
+    EXPECT_EQ(Text(NewPicker()).toStdString(), c.text);
+  }
+}
+
+TEST_F(DateTimePickerTest, EveryMonthFitsTheFieldInTheFormsFont) {
+  for (const char* locale : {"ru_RU", "en_US"}) {
+    SCOPED_TRACE(locale);
+    UseLocale(locale);
+    TDateTimePicker* picker = NewPicker();
+    ShowForm();
+    for (int month = 1; month <= 12; ++month) {
+      picker->SetDate(TDate{1988, month, 28});
+      EXPECT_TRUE(TextFits(picker)) << Text(picker).toStdString();
+    }
+    // The measure itself: a field too narrow for the text.
+    EXPECT_FALSE(TextFits(NewPicker(10, 70)));
+  }
+}
+
+struct DateChange {
+  const char* name;
+  std::function<void()> change;
+  TDate date;
+  int changes;
+};
+
+TEST_F(DateTimePickerTest, EveryChangeByTheUserFiresOnChange) {
+  auto keys = [](std::vector<vt::Key> keys) {
+    return [keys] {
+      for (vt::Key key : keys) vt::PressKey(key);
+    };
+  };
+  auto type = [](std::vector<vt::Key> keys, const char* text) {
+    return [keys, text] {
+      for (vt::Key key : keys) vt::PressKey(key);
+      vt::TypeText(text);
+    };
+  };
+  const std::vector<DateChange> cases = {
+      {"Up on the day", keys({vt::kUp}), {1980, 8, 8}, 1},
+      {"Down on the day", keys({vt::kDown}), {1980, 8, 6}, 1},
+      {"the day runs round in its month",
+       keys({vt::kDown, vt::kDown, vt::kDown, vt::kDown, vt::kDown, vt::kDown, vt::kDown}),
+       {1980, 8, 31},
+       7},
+      {"Up on the month", keys({vt::kRight, vt::kUp}), {1980, 9, 7}, 1},
+      {"Down on the year", keys({vt::kRight, vt::kRight, vt::kDown}), {1979, 8, 7}, 1},
+      {"digits for the day", type({}, "15"), {1980, 8, 15}, 2},
+      {"digits for the year", type({vt::kRight, vt::kRight}, "1975"), {1975, 8, 7}, 1},
+      {"a digit for a named month", type({vt::kRight}, "3"), {1980, 3, 7}, 1},
+      {"two digits for a named month", type({vt::kRight}, "12"), {1980, 12, 7}, 2},
+  };
+  TDateTimePicker* picker = FocusedPicker();
+  for (const DateChange& c : cases) {
+    SCOPED_TRACE(c.name);
+    picker->SetDate(kMotherBorn);
+    picker->SetFocus();
+    vt::PressKey(vt::kLeft);
+    vt::PressKey(vt::kLeft);
+    changes_ = 0;
+    c.change();
+    EXPECT_EQ(picker->Date(), c.date);
+    EXPECT_EQ(changes_, c.changes);
+  }
+}
+
+TEST_F(DateTimePickerTest, SpinButtonChangesTheDay) {
+  TDateTimePicker* picker = FocusedPicker();
+  // The upper spin button, at the right end of the field.
+  vt::Press(Form(), picker->Left() + picker->Width() - 6, picker->Top() + 5);
+  vt::Release(Form(), picker->Left() + picker->Width() - 6, picker->Top() + 5);
+  EXPECT_EQ(picker->Date(), (TDate{1980, 8, 8}));
+  EXPECT_EQ(changes_, 1);
+}
+
+TEST_F(DateTimePickerTest, NoFreeTextAndNothingFromTheProgram) {
+  TDateTimePicker* picker = FocusedPicker();
+  picker->SetDate(TDate{1980, 3, 11});
+  for (int field = 0; field < 3; ++field) {
+    vt::TypeText("abc, x\b");
+    vt::PressKey(vt::kRight);
+  }
+  EXPECT_EQ(picker->Date(), (TDate{1980, 3, 11}));
+  EXPECT_EQ(Text(picker).toStdString(), "11 марта 1980 г.");
+  EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(DateTimePickerTest, LeftAndRightGoFromFieldToField) {
+  TDateTimePicker* picker = FocusedPicker();
+  QDateEdit* edit = Edit(picker);
+  struct Step {
+    vt::Key key;
+    QDateTimeEdit::Section field;
+    const char* selected;
+  };
+  const std::vector<Step> steps = {
+      {vt::kLeft, QDateTimeEdit::DaySection, "7"},  // stays on the first
+      {vt::kRight, QDateTimeEdit::MonthSection, "августа"},
+      {vt::kRight, QDateTimeEdit::YearSection, "1980"},
+      {vt::kRight, QDateTimeEdit::YearSection, "1980"},  // stays on the last
+      {vt::kLeft, QDateTimeEdit::MonthSection, "августа"},
+  };
+  for (const Step& step : steps) {
+    vt::PressKey(step.key);
+    EXPECT_EQ(edit->currentSection(), step.field);
+    EXPECT_EQ(edit->findChild<QLineEdit*>()->selectedText().toStdString(), step.selected);
+  }
+  EXPECT_EQ(picker->Date(), kMotherBorn);
+}
+
+TEST_F(DateTimePickerTest, TabLeavesForTheNextControl) {
+  TDateTimePicker* mother = NewPicker(262);
+  TDateTimePicker* father = NewPicker(86);
+  mother->SetTabOrder(0);
+  father->SetTabOrder(1);
+  ShowForm();
+  mother->SetFocus();
+  vt::ProcessEvents();
+  vt::PressKey(vt::kTab);
+  EXPECT_TRUE(vt::HasFocus(*father));
+  vt::PressKey(vt::kBacktab);
+  EXPECT_TRUE(vt::HasFocus(*mother));
+  EXPECT_EQ(Edit(mother)->currentSection(), QDateTimeEdit::YearSection);  // entered from behind
+  EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(DateTimePickerTest, FieldShowsTheControlsColour) {
+  TDateTimePicker* picker = NewPicker();
+  picker->SetColor(clTeal);
+  ShowForm();
+  QLineEdit* line = Edit(picker)->findChild<QLineEdit*>();
+  const QImage image = line->grab().toImage();
+  EXPECT_EQ(image.pixelColor(line->width() - 2, line->height() / 2), ToQColor(clTeal));
+}
+
+TEST_F(DateTimePickerTest, ReadsItsDescription) {
+  CountingForm& form = Form();
+  form.Read(R"(object f: TForm
+  object dtp: TDateTimePicker
+    Left = 86
+    Top = 60
+    Width = 137
+    Height = 21
+    Date = '1980-03-11'
+    Kind = dtkDate
+    DateMode = dmUpDown
+    DateFormat = dfLong
+    ParseInput = False
+    OnChange = Changed
+  end
+end
+)");
+  auto* read = dynamic_cast<TDateTimePicker*>(form.FindComponent("dtp"));
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Date(), (TDate{1980, 3, 11}));
+  EXPECT_EQ(form.changes, 0);
+  ShowForm();
+  read->SetFocus();
+  vt::PressKey(vt::kUp);
+  EXPECT_EQ(form.changes, 1);
+}
+
+struct BadValue {
+  const char* property;
+  const char* problem;
+};
+
+TEST_F(DateTimePickerTest, OtherValuesAreRefused) {
+  const std::vector<BadValue> cases = {
+      {"Date = '1980-02-30'", "bad date '1980-02-30' for Date, not 'YYYY-MM-DD'"},
+      {"Date = '7.8.1980'", "bad date '7.8.1980' for Date, not 'YYYY-MM-DD'"},
+      {"Date = '1980-8-7'", "bad date '1980-8-7' for Date, not 'YYYY-MM-DD'"},
+      {"Kind = dtkTime", "bad value 'dtkTime' for Kind"},
+      {"DateMode = dmComboBox", "bad value 'dmComboBox' for DateMode"},
+      {"DateFormat = dfShort", "bad value 'dfShort' for DateFormat"},
+      {"ParseInput = True", "bad value 'True' for ParseInput"},
+  };
+  for (const BadValue& c : cases) {
+    SCOPED_TRACE(c.property);
+    const DfmError error =
+        ReadFailure(std::string("object f: TForm\n  object dtp: TDateTimePicker\n    ") +
+                    c.property + "\n  end\nend\n");
+    EXPECT_EQ(error.line(), 3);
+    EXPECT_EQ(error.problem(), c.problem);
+  }
+}
+
+}  // namespace

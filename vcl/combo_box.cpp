@@ -1,0 +1,122 @@
+#include <QComboBox>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include "vcl/dispatch.h"
+#include "vcl/form_reader.h"
+#include "vcl/qt_bridge.h"
+#include "vcl/stdctrls.h"
+#include "vcl/sysutils.h"
+
+namespace {
+
+// Fusion opens the list as a menu over the field, as tall as all entries, and ignores the
+// number of visible entries; the plain drop-down list below the field honours it.
+class DropDownListStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// The field is painted flat in the control's colour; the style paints it as a shaded button.
+class PickList : public QComboBox {
+ public:
+  PickList() {
+    auto* style = new DropDownListStyle;
+    style->setParent(this);
+    setStyle(style);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    painter.fillRect(field, palette().color(QPalette::Base));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+};
+
+PickList* ListOf(const TComboBox& combo) {
+  return static_cast<PickList*>(combo.Widget());
+}
+
+}  // namespace
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, new PickList) {
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetDropDownCount(dropDownCount_);
+  // activated comes for every choice by the user, also of the shown entry; never for the
+  // program's setCurrentIndex.
+  QObject::connect(ListOf(*this), &QComboBox::activated, [this] {
+    if (OnChange) Dispatch([this] { OnChange(this); });
+  });
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& items) {
+  items_ = items;
+  PickList* list = ListOf(*this);
+  list->clear();
+  for (const std::string& item : items_) list->addItem(QString::fromStdString(item));
+  list->setCurrentIndex(-1);
+}
+
+int TComboBox::ItemIndex() const {
+  return ListOf(*this)->currentIndex();
+}
+
+// An index that is no entry selects none, as the system's list does.
+void TComboBox::SetItemIndex(int index) {
+  PickList* list = ListOf(*this);
+  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+void TComboBox::SetDropDownCount(int count) {
+  dropDownCount_ = count;
+  ListOf(*this)->setMaxVisibleItems(count);
+}
+
+void TComboBox::ColorChanged() {
+  PickList* list = ListOf(*this);
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Base, ToQColor(Color()));
+  list->setPalette(palette);
+}
+
+void TComboBox::FontChanged() {
+  TWinControl::FontChanged();
+  PickList* list = ListOf(*this);
+  QPalette palette = list->palette();
+  for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    palette.setColor(role, ToQColor(Font()->Color()));
+  list->setPalette(palette);
+}
+
+bool TComboBox::ReadProperty(const DfmProperty& property, FormReader& reader) {
+  const std::string& name = property.name;
+  if (SameText(name, "Style")) {
+    reader.Choice<TComboBoxStyle>(property, {{"csDropDownList", csDropDownList}});
+  } else if (SameText(name, "DropDownCount")) {
+    SetDropDownCount(reader.Integer(property));
+  } else if (SameText(name, "Items.Strings")) {
+    SetItems(reader.Strings(property));
+    SetItemIndex(readIndex_);
+  } else if (SameText(name, "ItemIndex")) {
+    // Descriptions may give the index before the entries; it is applied again with them.
+    readIndex_ = reader.Integer(property);
+    SetItemIndex(readIndex_);
+  } else if (SameText(name, "OnChange")) {
+    OnChange = reader.NotifyHandler(property);
+  } else {
+    return TWinControl::ReadProperty(property, reader);
+  }
+  return true;
+}
