@@ -86,8 +86,11 @@ void TControl::ParentFontChanged() {
 void TControl::Invalidate() {}
 
 namespace {
+// value * multiplier / divider, halves rounded away from zero
 int MulDiv(int value, int multiplier, int divider) {
-  return static_cast<int>((static_cast<long long>(value) * multiplier + divider / 2) / divider);
+  const long long product = static_cast<long long>(value) * multiplier;
+  const long long half = divider / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / divider : (product - half) / divider);
 }
 }  // namespace
 

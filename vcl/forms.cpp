@@ -213,6 +213,7 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication() {
   while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
   SetErrorReporter(nullptr);
+  SetSystemColorResolver(nullptr);
   Application = nullptr;
 }
 

@@ -35,6 +35,12 @@ void TLabel::AdjustSize() {
   SetBounds(Left(), Top(), stretched ? Width() : extent.X, extent.Y);
 }
 
+// The scaled font decides the size of a label that sizes itself to its text.
+void TLabel::ScaleBy(int multiplier, int divider) {
+  TGraphicControl::ScaleBy(multiplier, divider);
+  AdjustSize();
+}
+
 void TLabel::Paint(TControlPainter& painter) {
   if (!transparent_) painter.FillRect(ClientRect(), Color());
   if (!Caption().empty()) painter.TextOut(0, 0, Caption(), *Font());

@@ -20,6 +20,7 @@ class TLabel : public TGraphicControl {
   void SetAutoSize(bool autoSize);
 
   void Paint(TControlPainter& painter) override;
+  void ScaleBy(int multiplier, int divider) override;
   bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
 
  protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <memory>
 #include <vector>
 
@@ -194,6 +195,38 @@ TEST_F(AboutBoxTest, OnlyTheFirstShowingIsCentred) {
   ShowWith([] { frmAbout->btnOK->Click(); });
   EXPECT_EQ(frmAbout->Left(), centredLeft - 50);
   EXPECT_EQ(frmAbout->Top(), movedTop);
+}
+
+}  // namespace
+
+namespace {
+
+// At 144 dots per inch the splash and the About box grow by half; the main window keeps its pixels.
+TEST(ScalingTest, SplashAndAboutBoxGrowWithTheTextSizeTheMainWindowDoesNot) {
+  qputenv("QT_FONT_DPI", "144");
+  vt::SetTickCount([ticks = DWORD(0)]() mutable { return ticks += 1000; });
+  int argc = 1;
+  char name[] = "TiskaroMervane";
+  char* argv[] = {name, nullptr};
+  {
+    TApplication application(argc, argv);
+    frmLogo = new TfrmLogo(Application);
+    Application->CreateForm(frmMain);
+    Application->CreateForm(frmAbout);
+    EXPECT_EQ(frmLogo->ClientWidth(), 473);
+    EXPECT_EQ(frmLogo->ClientHeight(), 165);
+    EXPECT_EQ(frmAbout->ClientWidth(), 428);
+    EXPECT_EQ(frmAbout->ClientHeight(), 261);
+    EXPECT_EQ(frmAbout->btnOK->Left(), 161);
+    EXPECT_EQ(frmAbout->Label1->Font()->PixelHeight(), 41);
+    EXPECT_EQ(frmMain->ClientWidth(), 492);
+    EXPECT_EQ(frmMain->cbSex->Left(), 177);
+  }
+  frmLogo = nullptr;
+  frmMain = nullptr;
+  frmAbout = nullptr;
+  qunsetenv("QT_FONT_DPI");
+  vt::RestoreServices();
 }
 
 }  // namespace
