@@ -106,35 +106,24 @@ TColor FormReader::Color(const DfmProperty& property) const {
   return color;
 }
 
-namespace {
 template <class Event>
-const Event* FindHandler(const std::map<std::string, std::variant<TNotifyEvent, TMouseEvent>>& all,
-                         const std::string& name, bool& exists) {
-  for (const auto& [handlerName, handler] : all) {
+Event FormReader::Handler(const DfmProperty& property) const {
+  const std::string& name = property.value.AsIdentifier(formName_);
+  for (const auto& [handlerName, handler] : form_.handlers_) {
     if (!SameText(handlerName, name)) continue;
-    exists = true;
-    return std::get_if<Event>(&handler);
+    const Event* fitting = std::get_if<Event>(&handler);
+    if (!fitting) Fail(property.value, "the handler '" + name + "' does not fit " + property.name);
+    return *fitting;
   }
-  return nullptr;
+  Fail(property.value, "no handler '" + name + "' in the form class");
 }
-}  // namespace
 
 TNotifyEvent FormReader::NotifyHandler(const DfmProperty& property) const {
-  const std::string& name = property.value.AsIdentifier(formName_);
-  bool exists = false;
-  const TNotifyEvent* handler = FindHandler<TNotifyEvent>(form_.handlers_, name, exists);
-  if (!exists) Fail(property.value, "no handler '" + name + "' in the form class");
-  if (!handler) Fail(property.value, "the handler '" + name + "' does not fit " + property.name);
-  return *handler;
+  return Handler<TNotifyEvent>(property);
 }
 
 TMouseEvent FormReader::MouseHandler(const DfmProperty& property) const {
-  const std::string& name = property.value.AsIdentifier(formName_);
-  bool exists = false;
-  const TMouseEvent* handler = FindHandler<TMouseEvent>(form_.handlers_, name, exists);
-  if (!exists) Fail(property.value, "no handler '" + name + "' in the form class");
-  if (!handler) Fail(property.value, "the handler '" + name + "' does not fit " + property.name);
-  return *handler;
+  return Handler<TMouseEvent>(property);
 }
 
 void FormReader::Picture(const DfmProperty& property, TPicture& picture) const {

@@ -50,6 +50,8 @@ class FormReader {
 
  private:
   static bool SameIdentifier(const std::string& a, const char* b);
+  template <class Event>
+  Event Handler(const DfmProperty& property) const;
   void ReadProperties(TControl& control, const DfmObject& object);
   void ReadChildren(TControl& parent, const DfmObject& object);
   void BindField(TControl& control, const DfmObject& object);

@@ -99,6 +99,10 @@ void WhenIdle(std::function<void()> action) {
   QTimer::singleShot(0, std::move(action));
 }
 
+void PaintNow(TWinControl& window) {
+  window.Widget()->repaint();
+}
+
 std::unique_ptr<TBitmap> Grab(TWinControl& window) {
   const QImage image = window.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   auto bitmap = std::make_unique<TBitmap>();

@@ -33,6 +33,8 @@ void ProcessEvents();
 // Runs the action from the message loop once it is idle: inside a modal box, for instance.
 void WhenIdle(std::function<void()> action);
 
+// Paints what is invalid in the window at once.
+void PaintNow(TWinControl& window);
 // What the window shows, as the window system would get it.
 std::unique_ptr<TBitmap> Grab(TWinControl& window);
 // Whether a point of the window belongs to its shape.
