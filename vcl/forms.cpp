@@ -234,6 +234,7 @@ void TApplication::Minimize() {
 }
 
 void TApplication::ShowException(const std::string& message) {
+  if (CurrentSeams().errorBox) return CurrentSeams().errorBox(title_, message);
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                   QString::fromStdString(message), QMessageBox::Ok);
   box.exec();

@@ -11,6 +11,7 @@ struct Seams {
   std::function<void(DWORD)> sleep;
   std::function<void(const std::string& operation, const std::string& file)> shell;
   std::function<void(const std::string& caption, const std::string& text)> messageBox;
+  std::function<void(const std::string& caption, const std::string& text)> errorBox;
   std::function<void()> minimize;
 };
 

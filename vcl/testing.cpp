@@ -144,6 +144,9 @@ void SetShell(std::function<void(const std::string&, const std::string&)> shell)
 void SetMessageBox(std::function<void(const std::string&, const std::string&)> box) {
   CurrentSeams().messageBox = std::move(box);
 }
+void SetErrorBox(std::function<void(const std::string&, const std::string&)> box) {
+  CurrentSeams().errorBox = std::move(box);
+}
 void SetMinimize(std::function<void()> minimize) {
   CurrentSeams().minimize = std::move(minimize);
 }

@@ -49,6 +49,7 @@ void SetTickCount(std::function<DWORD()> tickCount);
 void SetSleep(std::function<void(DWORD)> sleep);
 void SetShell(std::function<void(const std::string& operation, const std::string& file)> shell);
 void SetMessageBox(std::function<void(const std::string& caption, const std::string& text)> box);
+void SetErrorBox(std::function<void(const std::string& caption, const std::string& text)> box);
 void SetMinimize(std::function<void()> minimize);
 void RestoreServices();
 

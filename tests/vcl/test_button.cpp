@@ -1,4 +1,7 @@
 #include <QtWidgets/QPushButton>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/vcl/control_fixture.h"
@@ -92,6 +95,34 @@ end
   ShowForm();
   vt::PressKey(vt::kReturn);
   EXPECT_EQ(form.clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An error raised by a handler is shown in the error box, captioned with the title; the program
+// goes on and the next click is handled as usual.
+TEST_F(ButtonTest, AnErrorFromAHandlerGoesToTheErrorBoxAndTheLoopGoesOn) {
+  std::vector<std::pair<std::string, std::string>> boxes;
+  vt::SetErrorBox([&](const std::string& caption, const std::string& text) {
+    boxes.emplace_back(caption, text);
+  });
+  TButton* button = Place<TButton>(10, 10, 75, 25);
+  int calls = 0;
+  button->OnClick = [&](TObject*) {
+    if (++calls == 1) throw std::runtime_error("the handler failed");
+  };
+  ShowForm();
+  for (int i = 0; i < 2; ++i) {
+    vt::Press(Form(), 20, 20);
+    vt::Release(Form(), 20, 20);
+  }
+  vt::RestoreServices();
+  EXPECT_EQ(calls, 2);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].first, Application->Title());
+  EXPECT_EQ(boxes[0].second, "the handler failed");
 }
 
 }  // namespace
