@@ -1,0 +1,248 @@
+// Starts a program on the X display and times its windows from outside: when each top-level
+// window is mapped, first drawn on (DAMAGE extension) and unmapped, in milliseconds from just
+// before the fork. Then, optionally, the program's CPU time over an idle stretch, and its peak
+// resident memory when it is ended.
+//
+//   window_watch [--windows N] [--idle SECONDS] -- PROGRAM [ARGUMENTS...]
+//
+// Prints one line of key=value pairs. The times are taken when the X server's event reaches
+// this process, so they carry the server's and the scheduler's latency (well under 1 ms on an
+// idle machine), not the client's own clock.
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+double NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+struct Window {
+  double mapped = -1, painted = -1, unmapped = -1;
+};
+
+struct Options {
+  int windows = 1;
+  double idleSeconds = 0;
+  char** program = nullptr;
+};
+
+[[noreturn]] void Usage() {
+  std::fprintf(stderr, "usage: window_watch [--windows N] [--idle SECONDS] -- PROGRAM [ARGS...]\n");
+  std::exit(2);
+}
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  int i = 1;
+  for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+    if (i + 1 >= argc) Usage();
+    if (std::strcmp(argv[i], "--windows") == 0)
+      options.windows = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--idle") == 0)
+      options.idleSeconds = std::atof(argv[++i]);
+    else
+      Usage();
+  }
+  if (i + 1 >= argc || options.windows < 1) Usage();
+  options.program = argv + i + 1;
+  return options;
+}
+
+// CPU time of every thread of the process, in nanoseconds, as the scheduler counts it.
+double CpuNs(pid_t pid) {
+  double total = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double ns = 0;
+    if (schedstat >> ns) total += ns;
+  }
+  return total;
+}
+
+// utime + stime of /proc/PID/stat, in clock ticks, for a cross-check of CpuNs.
+long CpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const std::size_t end = text.rfind(')');
+  if (end == std::string::npos) return -1;
+  std::vector<std::string> fields;
+  std::size_t at = end + 2;
+  while (at < text.size()) {
+    const std::size_t space = text.find(' ', at);
+    fields.push_back(text.substr(at, space - at));
+    if (space == std::string::npos) break;
+    at = space + 1;
+  }
+  // After the name: state is field 3, utime 14 and stime 15.
+  if (fields.size() < 13) return -1;
+  return std::atol(fields[11].c_str()) + std::atol(fields[12].c_str());
+}
+
+class Watcher {
+ public:
+  explicit Watcher(xcb_connection_t* x) : x_(x) {
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
+    if (!damage || !damage->present) {
+      std::fprintf(stderr, "window_watch: the X server has no DAMAGE extension\n");
+      std::exit(1);
+    }
+    damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
+    free(xcb_damage_query_version_reply(x, xcb_damage_query_version(x, 1, 1), nullptr));
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+  }
+
+  // Handles the events that have arrived; false when the connection broke.
+  bool Drain(double start) {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(x_)) {
+      Handle(event, NowMs() - start);
+      free(event);
+    }
+    xcb_flush(x_);
+    return !xcb_connection_has_error(x_);
+  }
+
+  int PaintedCount() const {
+    int count = 0;
+    for (xcb_window_t w : order_)
+      if (windows_.at(w).painted >= 0) ++count;
+    return count;
+  }
+
+  const std::vector<xcb_window_t>& Order() const { return order_; }
+  const Window& At(xcb_window_t w) const { return windows_.at(w); }
+
+ private:
+  void Handle(xcb_generic_event_t* event, double at) {
+    const uint8_t type = event->response_type & 0x7F;
+    if (type == XCB_CREATE_NOTIFY) {
+      // The damage object exists before the window can be mapped, so no drawing is missed.
+      auto* create = reinterpret_cast<xcb_create_notify_event_t*>(event);
+      if (create->parent != root_) return;
+      const xcb_damage_damage_t damage = xcb_generate_id(x_);
+      xcb_damage_create(x_, damage, create->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+      damages_[create->window] = damage;
+    } else if (type == XCB_MAP_NOTIFY) {
+      auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+      if (map->event != root_ || windows_.count(map->window)) return;
+      windows_[map->window].mapped = at;
+      order_.push_back(map->window);
+    } else if (type == XCB_UNMAP_NOTIFY) {
+      auto* unmap = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+      auto found = windows_.find(unmap->window);
+      if (found != windows_.end() && found->second.unmapped < 0) found->second.unmapped = at;
+    } else if (type == damageEvent_) {
+      auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event);
+      auto found = windows_.find(notify->drawable);
+      if (found != windows_.end() && found->second.painted < 0) found->second.painted = at;
+      xcb_damage_subtract(x_, notify->damage, XCB_NONE, XCB_NONE);
+    }
+    // Errors (a window gone before its damage object was made) are of no interest.
+  }
+
+  xcb_connection_t* x_;
+  xcb_window_t root_;
+  uint8_t damageEvent_;
+  std::map<xcb_window_t, xcb_damage_damage_t> damages_;
+  std::map<xcb_window_t, Window> windows_;
+  std::vector<xcb_window_t> order_;
+};
+
+pid_t Start(char** program) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execvp(program[0], program);
+    std::perror("window_watch: exec");
+    _exit(127);
+  }
+  return pid;
+}
+
+bool StillRunning(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, WNOHANG) == 0;
+}
+
+// Waits until the program has painted the windows asked for; false if it ended or took 30 s.
+bool AwaitWindows(Watcher& watcher, xcb_connection_t* x, pid_t pid, int windows, double start) {
+  pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
+  while (watcher.PaintedCount() < windows) {
+    if (NowMs() - start > 30000 || !StillRunning(pid)) return false;
+    poll(&fd, 1, 50);
+    if (!watcher.Drain(start)) return false;
+  }
+  return true;
+}
+
+void PrintWindows(const Watcher& watcher) {
+  int n = 0;
+  for (xcb_window_t w : watcher.Order()) {
+    const Window& window = watcher.At(w);
+    ++n;
+    std::printf(" window%d_mapped_ms=%.2f window%d_painted_ms=%.2f", n, window.mapped, n,
+                window.painted);
+    if (window.unmapped >= 0) std::printf(" window%d_unmapped_ms=%.2f", n, window.unmapped);
+  }
+  if (watcher.Order().size() >= 2) {
+    const Window& first = watcher.At(watcher.Order()[0]);
+    const Window& second = watcher.At(watcher.Order()[1]);
+    if (first.unmapped >= 0)
+      std::printf(" first_unmapped_to_second_painted_ms=%.2f", second.painted - first.unmapped);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = ParseOptions(argc, argv);
+  xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(x)) {
+    std::fprintf(stderr, "window_watch: cannot open the display\n");
+    return 1;
+  }
+  Watcher watcher(x);
+  const double start = NowMs();
+  const pid_t pid = Start(options.program);
+  const bool shown = AwaitWindows(watcher, x, pid, options.windows, start);
+  watcher.Drain(start);
+
+  std::printf("windows_ok=%d", shown ? 1 : 0);
+  PrintWindows(watcher);
+  if (shown && options.idleSeconds > 0) {
+    const double ns = CpuNs(pid);
+    const long ticks = CpuTicks(pid);
+    usleep(useconds_t(options.idleSeconds * 1e6));
+    std::printf(" idle_cpu_ms=%.3f idle_cpu_ticks=%ld", (CpuNs(pid) - ns) / 1e6,
+                CpuTicks(pid) - ticks);
+  }
+  kill(pid, SIGTERM);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  std::printf(" peak_rss_kb=%ld\n", usage.ru_maxrss);
+  xcb_disconnect(x);
+  return shown ? 0 : 1;
+}
