@@ -124,6 +124,12 @@ bool HasFocus(TWinControl& control) {
   return focus && (focus == control.Widget() || control.Widget()->isAncestorOf(focus));
 }
 
+bool ShowsHandAt(TWinControl& window, int x, int y) {
+  MoveTo(window, x, y);
+  QPoint local;
+  return Target(window, x, y, local)->cursor().shape() == Qt::PointingHandCursor;
+}
+
 bool IsMinimized(TForm& form) {
   return form.Widget()->isMinimized();
 }

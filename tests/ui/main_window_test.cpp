@@ -257,6 +257,9 @@ TEST_F(MainWindowTest, MinimiseMinimisesTheApplication) {
 }
 
 TEST_F(MainWindowTest, TheNoticeOpensTheAuthorsMail) {
+  EXPECT_FALSE(vt::ShowsHandAt(*form_, 200, 270));
+  EXPECT_TRUE(vt::ShowsHandAt(*form_, 200, 283));
+  EXPECT_FALSE(vt::ShowsHandAt(*form_, 200, 291));
   Click(200, 283);
   ASSERT_EQ(links_.size(), 1u);
   EXPECT_EQ(links_[0].rfind("mailto:", 0), 0u);
