@@ -44,7 +44,9 @@ void FormReader::Read(const DfmObject& root) {
   form_.SetName(root.name);
   ReadProperties(form_, root);
   ReadChildren(form_, root);
-  for (const auto& [name, bind] : form_.fields_) {
+  // Not a structured binding: clang before 16 cannot capture one in the lambda.
+  for (const auto& field : form_.fields_) {
+    const std::string& name = field.first;
     const bool found = std::any_of(boundFields_.begin(), boundFields_.end(),
                                    [&](const std::string& bound) { return SameText(bound, name); });
     if (!found) throw DfmError(formName_, root, "no object for the field '" + name + "'");

@@ -10,6 +10,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "vcl/app_title.h"
 #include "vcl/dfm_error.h"
@@ -182,8 +186,64 @@ void TForm::Activated() {
   if (OnActivate) Dispatch([this] { OnActivate(this); });
 }
 
+namespace {
+
+// While the toolkit starts, its messages are held back. Without a display it would abort the
+// program with a page of advice; instead the program says so in one line and ends. A start
+// that succeeds passes the held messages on.
+class StartMessages {
+ public:
+  explicit StartMessages(const char* program) {
+    program_ = ApplicationTitle(program ? program : "");
+    previous_ = qInstallMessageHandler(Hold);
+  }
+
+  void Release() {
+    qInstallMessageHandler(previous_);
+    for (const Held& message : held_) {
+      const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+      previous_(message.type, context, message.text);
+    }
+    held_.clear();
+  }
+
+ private:
+  struct Held {
+    QtMsgType type;
+    std::string category;
+    QString text;
+  };
+
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::fprintf(stderr, "%s: %s\n", program_.c_str(), NoDisplay().c_str());
+      std::fflush(stderr);
+      std::_Exit(1);
+    }
+    held_.push_back({type, context.category ? context.category : "", text});
+  }
+
+  static std::string NoDisplay() {
+    const QByteArray x11 = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (x11.isEmpty() && wayland.isEmpty())
+      return "нет дисплея: не заданы ни DISPLAY, ни WAYLAND_DISPLAY";
+    return "не удалось открыть дисплей " + (x11.isEmpty() ? wayland : x11).toStdString();
+  }
+
+  static inline std::string program_;
+  static inline QtMessageHandler previous_ = nullptr;
+  static inline std::vector<Held> held_;
+};
+
+}  // namespace
+
 struct TApplication::Toolkit {
-  explicit Toolkit(int& argc, char** argv) : app(argc, argv) {}
+  explicit Toolkit(int& argc, char** argv)
+      : messages(argc > 0 ? argv[0] : nullptr), app(argc, argv) {
+    messages.Release();
+  }
+  StartMessages messages;
   QApplication app;
 };
 

@@ -1,6 +1,7 @@
 #include "vcl/graphics.h"
 
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <stdexcept>
 #include <utility>
@@ -110,6 +111,22 @@ TColor PixelToColor(std::uint32_t pixel) {
 
 void TGraphic::Changed() const {
   if (OnChange) OnChange();
+}
+
+namespace {
+std::atomic<long> liveBitmaps{0};
+}  // namespace
+
+TBitmap::TBitmap() {
+  ++liveBitmaps;
+}
+
+TBitmap::~TBitmap() {
+  --liveBitmaps;
+}
+
+long TBitmap::LiveCount() {
+  return liveBitmaps;
 }
 
 void TBitmap::SetSize(int width, int height) {

@@ -147,7 +147,10 @@ class TCanvas {
 
 class TBitmap : public TGraphic {
  public:
-  TBitmap() = default;
+  TBitmap();
+  ~TBitmap() override;
+  // How many bitmaps exist at this moment, for tests that look for leaks.
+  static long LiveCount();
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }

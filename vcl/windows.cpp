@@ -1,7 +1,9 @@
 #include "vcl/windows.h"
 
 #include <QDesktopServices>
+#include <QProcess>
 #include <QRegion>
+#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
@@ -80,7 +82,29 @@ void Sleep(DWORD milliseconds) {
   QThread::msleep(milliseconds);
 }
 
-// The link goes to the desktop's handler as one argument; no command line is built from it.
+namespace {
+
+// The link goes to the desktop's opener as one argument of its own; no command line is built
+// from it. Where there is no opener nothing happens, and what the opener says goes nowhere:
+// Qt's own hand-off would warn on standard error and let the opener write there too.
+bool OpenWithDesktop(const char* file) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+  const QString opener = QStandardPaths::findExecutable("xdg-open");
+  if (opener.isEmpty()) return false;
+  QProcess process;
+  process.setProgram(opener);
+  process.setArguments({QString::fromUtf8(file)});
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardOutputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  return process.startDetached();
+#else
+  return QDesktopServices::openUrl(QUrl(QString::fromUtf8(file)));
+#endif
+}
+
+}  // namespace
+
 HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const char*, const char*,
                         int) {
   if (!operation || !file || std::strcmp(operation, "open") != 0) return 0;
@@ -88,7 +112,7 @@ HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const cha
     CurrentSeams().shell(operation, file);
     return 33;
   }
-  return QDesktopServices::openUrl(QUrl(QString::fromUtf8(file))) ? 33 : 0;
+  return OpenWithDesktop(file) ? 33 : 0;
 }
 
 Seams& CurrentSeams() {

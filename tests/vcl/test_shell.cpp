@@ -1,0 +1,112 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "vcl/testing.h"
+#include "vcl/windows.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The real hand-off, with PATH narrowed to a folder of the test's own (where an opener may be
+// put) and standard error caught in a file.
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vcl::testing::RestoreServices();
+    folder_ = fs::temp_directory_path() / ("tm-shell-" + std::to_string(getpid()));
+    fs::create_directories(folder_);
+    const char* path = std::getenv("PATH");
+    savedPath_ = path ? path : "";
+    setenv("PATH", folder_.c_str(), 1);
+  }
+
+  void TearDown() override {
+    setenv("PATH", savedPath_.c_str(), 1);
+    fs::remove_all(folder_);
+  }
+
+  // Hands the link over with standard error going to a file; the milliseconds it took. A
+  // program started meanwhile keeps writing to that file, which Said() reads.
+  HINSTANCE Open(const std::string& link, double& ms) {
+    const int saved = fcntl(2, F_DUPFD_CLOEXEC, 3);
+    const int file = open(Caught().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(file, 2);
+    const auto start = std::chrono::steady_clock::now();
+    const HINSTANCE result =
+        ShellExecuteA(nullptr, "open", link.c_str(), nullptr, nullptr, SW_HIDE);
+    ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    dup2(saved, 2);
+    close(saved);
+    close(file);
+    return result;
+  }
+
+  fs::path Caught() const { return folder_ / "stderr"; }
+  std::string Said() const { return Read(Caught()); }
+
+  static std::string Read(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // An opener that records its arguments, complains on standard error, and takes its time.
+  void InstallOpener() {
+    setenv("PATH", (folder_.string() + ":" + savedPath_).c_str(), 1);
+    const fs::path opener = folder_ / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\n"
+                          << "printf '%s\\n' \"$#\" \"$1\" > '" << (folder_ / "args").string()
+                          << "'\n"
+                          << "echo \"xdg-open: no method available for opening $1\" >&2\n"
+                          << "touch '" << (folder_ / "done").string() << "'\n"
+                          << "sleep 2\nexit 3\n";
+    fs::permissions(opener, fs::perms::owner_all);
+  }
+
+  bool AwaitOpenerDone() {
+    for (int i = 0; i < 200 && !fs::exists(folder_ / "done"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return fs::exists(folder_ / "done");
+  }
+
+  fs::path folder_;
+  std::string savedPath_;
+};
+
+TEST_F(ShellTest, WithoutAnOpenerNothingHappensAndNothingIsPrinted) {
+  double ms = 0;
+  EXPECT_LE(Open("mailto:someone@example.org", ms), 32);
+  EXPECT_EQ(Said(), "");
+  EXPECT_LT(ms, 500.0);
+}
+
+TEST_F(ShellTest, TheOpenerGetsTheLinkAsOneArgumentAndIsNotWaitedFor) {
+  InstallOpener();
+  // Everything a shell would act on, so that a command line built from the link shows.
+  const std::string link = "mailto:a b@example.org?subject=\"x\";touch 'pwned' $(touch pwned2)";
+  double ms = 0;
+  const HINSTANCE result = Open(link, ms);
+  ASSERT_TRUE(AwaitOpenerDone());
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+  EXPECT_GT(result, 32);
+  EXPECT_LT(ms, 1000.0) << "the hand-off waited for the opener";
+  EXPECT_EQ(Said(), "") << "the opener's complaint reached the program's standard error";
+  EXPECT_EQ(Read(folder_ / "args"), "1\n" + link + "\n");
+  EXPECT_FALSE(fs::exists(folder_ / "pwned"));
+  EXPECT_FALSE(fs::exists("pwned2"));
+}
+
+}  // namespace
