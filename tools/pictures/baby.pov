@@ -1,0 +1,139 @@
+// A sleeping baby, head and shoulders, for the photographs. Rendered in grey; the face maps
+// (baby_maps.py) carry the fine detail and are projected onto the head from the front.
+#version 3.7;
+#include "rand.inc"
+global_settings { assumed_gamma 1.0 ambient_light 0 }
+
+// an ellipsoid's distance, close to the true one near the surface and never far off away from it
+#declare Ell0 = function(u, v, w, a, b, c) {
+  sqrt(u * u / (a * a) + v * v / (b * b) + w * w / (c * c))
+}
+#declare Ell1 = function(u, v, w, a, b, c) {
+  sqrt(u * u / (a * a * a * a) + v * v / (b * b * b * b) + w * w / (c * c * c * c)) + 1e-6
+}
+#declare EllK = function(k0, k1) { k0 * (k0 - 1) / k1 }
+#declare Ell = function(x, y, z, cx, cy, cz, a, b, c) {
+  EllK(Ell0(x - cx, y - cy, z - cz, a, b, c), Ell1(x - cx, y - cy, z - cz, a, b, c))
+}
+#declare SMin = function(a, b, k) { min(a, b) - pow(max(k - abs(a - b), 0), 2) / (4 * k) }
+#declare SMax = function(a, b, k) { max(a, b) + pow(max(k - abs(a - b), 0), 2) / (4 * k) }
+
+#declare fCranium = function(x, y, z) { Ell(x, y, z, 0, 0.26, 0.14, 0.95, 0.97, 1.0) }
+#declare fFace = function(x, y, z) { Ell(x, y, z, 0, -0.18, -0.05, 0.68, 0.56, 0.82) }
+#declare fCheeks = function(x, y, z) {
+  SMin(Ell(x, y, z, -0.36, -0.29, -0.42, 0.39, 0.34, 0.41),
+    Ell(x, y, z, 0.36, -0.29, -0.42, 0.39, 0.34, 0.41), 0.2)
+}
+#declare fChin = function(x, y, z) { Ell(x, y, z, 0, -0.62, -0.46, 0.26, 0.18, 0.24) }
+#declare fNose = function(x, y, z) {
+  min(Ell(x, y, z, 0, -0.2, -0.86, 0.105, 0.085, 0.1),
+    Ell(x, y, z, 0, -0.09, -0.81, 0.06, 0.12, 0.06))
+}
+#declare fNostrilWings = function(x, y, z) {
+  min(Ell(x, y, z, -0.075, -0.235, -0.8, 0.055, 0.045, 0.055),
+    Ell(x, y, z, 0.075, -0.235, -0.8, 0.055, 0.045, 0.055))
+}
+#declare fLips = function(x, y, z) {
+  min(Ell(x, y, z, 0, -0.425, -0.81, 0.11, 0.04, 0.07),
+    Ell(x, y, z, 0, -0.5, -0.79, 0.085, 0.045, 0.07))
+}
+#declare fLids = function(x, y, z) {
+  min(Ell(x, y, z, -0.345, -0.05, -0.74, 0.16, 0.08, 0.08),
+    Ell(x, y, z, 0.345, -0.05, -0.74, 0.16, 0.08, 0.08))
+}
+#declare fEars = function(x, y, z) {
+  min(Ell(x, y, z, -0.92, -0.1, 0.24, 0.1, 0.22, 0.16),
+    Ell(x, y, z, 0.92, -0.1, 0.24, 0.1, 0.22, 0.16))
+}
+// the features sit this much higher than where they are drawn above; baby_maps.py agrees
+#declare Lift = 0.05;
+#declare fHead = function(x, y, z) {
+  SMin(SMin(SMin(SMin(SMin(SMin(fCranium(x, y, z), fFace(x, y, z), 0.5), fCheeks(x, y, z), 0.35),
+      fChin(x, y, z), 0.25), SMin(fNose(x, y - Lift, z), fNostrilWings(x, y - Lift, z), 0.04), 0.1),
+      SMin(fLips(x, y - Lift, z), fLids(x, y - Lift, z), 0.01), 0.1), fEars(x, y, z), 0.06)
+}
+
+#ifndef (Icon) #declare Icon = 0; #end
+#if (Icon)
+  #declare Albedo = "face_albedo-bold.png";
+  #declare Bump = "face_bump-bold.png";
+#else
+  #declare Albedo = "face_albedo.png";
+  #declare Bump = "face_bump.png";
+#end
+#declare Skin = texture {
+  pigment { image_map { png Albedo interpolate 2 } translate <-0.5, -0.5, 0> scale 2.5 }
+  normal { bump_map { png Bump interpolate 2 bump_size 1.2 } translate <-0.5, -0.5, 0> scale 2.5 }
+  finish { diffuse 0.82 brilliance 0.9 specular 0.07 roughness 0.06 ambient 0.06 }
+}
+
+#declare HeadCentre = <0, 0.26, 0.14>;
+#declare Head = union {
+  isosurface {
+    function { fHead(x, y, z) }
+    contained_by { box { <-1.1, -0.95, -1.05>, <1.1, 1.3, 1.2> } }
+    threshold 0 max_gradient 1.3 accuracy 0.001
+    texture { Skin }
+  }
+  // fine wisps standing off the crown; they catch the rim light against the backdrop
+  #declare S = seed(4711);
+  #for (i, 0, 24)
+    #declare Tilt = -62 + 124 * rand(S);
+    #declare Lean = -35 + 70 * rand(S);
+    #declare Out = vrotate(<0, 1, 0>, <Lean, 0, Tilt>);
+    #declare P0 = HeadCentre + Out * <0.94, 0.96, 0.99>;
+    #declare Forward =
+      vnormalize(vcross(Out, <0, 0, 1>) * (rand(S) - 0.5) + <0, 0, -0.6> + Out * 0.3);
+    #declare L = 0.03 + 0.06 * rand(S);
+    sphere_sweep {
+      b_spline 4,
+      P0 - Out * 0.04, 0.0035, P0, 0.0035, P0 + Out * L * 0.5 + Forward * L * 0.8, 0.0025,
+      P0 + Out * L * 0.6 + Forward * L * 2.0, 0.0015
+      pigment { rgb 0.5 } finish { diffuse 0.7 specular 0.2 roughness 0.03 }
+    }
+  #end
+}
+
+// a soft striped knit top. Its blue is halved: the photographs use the red channel only, and the
+// blue tells the clothes from the head when the photographs are framed on the head.
+#declare Knit = texture {
+  pigment { gradient y color_map { [0 rgb <0.62, 0.62, 0.31>] [0.45 rgb <0.62, 0.62, 0.31>]
+    [0.55 rgb <0.36, 0.36, 0.18>] [1 rgb <0.36, 0.36, 0.18>] }
+    scale 0.22 warp { turbulence 0.04 } }
+  normal { average normal_map {
+    [1 bumps 0.35 scale 0.018]
+    [2 wrinkles 0.5 scale <0.7, 0.35, 0.7>]
+  } }
+  finish { diffuse 0.85 ambient 0.05 }
+}
+#declare Body = union {
+  blob {
+    threshold 0.5
+    sphere { 0, 1, 1 scale <2.0, 1.65, 1.5> translate <0, -2.0, 0.5> }
+    sphere { 0, 1, 1 scale <1.0, 0.75, 0.9> translate <-0.9, -1.32, 0.5> }
+    sphere { 0, 1, 1 scale <1.0, 0.75, 0.9> translate <0.9, -1.32, 0.5> }
+    cylinder { <0, -1.4, 0.3>, <0, -0.75, 0.25>, 0.8, 1 }
+    sphere { 0, 1, 0.6 scale <1.1, 0.35, 0.6> translate <0, -0.92, -0.2> }
+    texture { Knit }
+  }
+}
+
+// the icon shows the head alone, seen a little closer
+union {
+  #if (Icon) object { Head rotate <6, 7, 3> translate <0, 0.02, 0> }
+  #else object { Head rotate <9, 14, 6> translate <0, 0.02, 0> } #end
+  #if (!Icon) object { Body rotate y * 8 } #end
+  translate <0, 0.2, 0>
+}
+
+camera {
+  perspective location <0, 0.35, -8> look_at <0, LookY, 0> angle Angle
+  right x * image_width / image_height
+}
+
+light_source {
+  <-9, 4, -2.5> rgb 1.15
+  area_light <5, 0, 0>, <0, 5, 0>, 5, 5 adaptive 1 circular orient
+}
+light_source { <5, 1, -8> rgb (Icon ? 0.32 : 0.16) shadowless }
+light_source { <6, 4, 7> rgb 0.7 }
