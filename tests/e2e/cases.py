@@ -1,0 +1,361 @@
+"""End-to-end cases: the real program on an X server, driven only from outside.
+Usage: cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR
+SETUP is "bare" (no window manager) or "wm" (a window manager runs)."""
+
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from harness import (Failure, Picture, Program, Rect, check, check_same, click, drag,
+                     frame_extents, key, move_pointer, pointer_window, root_window, run,
+                     screen_size, screenshot, stays, wait_for, window_geometry, window_name,
+                     window_state)
+
+ROOT_COLOUR = (255, 0, 255)  # painted on the root by run_case.sh; no picture of the program has it
+
+MAIN_SIZE = (492, 301)
+SPLASH_SIZE = (315, 110)
+ABOUT_SIZE = (285, 174)
+CORNER_ELLIPSE = 50
+TITLE = "Tiskaromervane"  # the application title, from the executable's name
+ABOUT_CAPTION = "О программе..."
+
+# In the main window.
+CHART = Rect(168, 144, 155, 113)
+BOY_LABEL = Rect(224, 151, 51, 13)
+GIRL_LABEL = Rect(224, 234, 49, 13)
+LIST_FIELD = Rect(180, 113, 119, 15)  # inside the list's frame, left of its arrow
+MOTHER_DATE = Rect(262, 60, 137, 21)
+MANUAL_BUTTON = (38, 263)
+EXIT_BUTTON = (468, 22)
+MINIMIZE_BUTTON = (433, 22)
+ABOUT_BUTTON = (450, 261)
+
+# Start dates: the mother born in August, the father in March.
+MOTHER_MONTH = 8
+FATHER_MONTH = 3
+
+
+class Session:
+    """One run of the program, with what the cases share."""
+
+    def __init__(self, setup, program, render_chart, source_dir):
+        self.setup = setup
+        self.render_chart = render_chart
+        self.source_dir = source_dir
+        self.program = Program(program)
+        self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-charts-")
+        self.shown_word = None  # the verdict label showing its word: "boy", "girl" or None
+
+    def main_window(self):
+        """Waits for the main window to be shown and painted; moves the pointer off it."""
+        window = wait_for(lambda: self.program.window_sized(*MAIN_SIZE), "the main window", 60)
+        wait_for(lambda: painted(window.rect), "the main window painted")
+        move_pointer(1, 1)
+        return window
+
+    def expected_chart(self, month):
+        path = os.path.join(self.folder.name, f"chart-{month}.ppm")
+        verdict, days = run(self.render_chart, MOTHER_MONTH, FATHER_MONTH, month, path).split()
+        with open(path, "rb") as chart:
+            return Picture.from_ppm(chart.read()), verdict, int(days)
+
+    def pick_and_check(self, window, keys, month):
+        """Presses keys in the month list and checks that the month's result is shown."""
+        expected, verdict, days = self.expected_chart(month)
+        if verdict != "unchanged":
+            self.shown_word = verdict
+        shown_in, empty = {"boy": (BOY_LABEL, GIRL_LABEL), "girl": (GIRL_LABEL, BOY_LABEL),
+                           None: (None, None)}[self.shown_word]
+        labels = [BOY_LABEL.moved(-CHART.x, -CHART.y), GIRL_LABEL.moved(-CHART.x, -CHART.y)]
+        what = f"month {month} ({days} days, {verdict})"
+        key(*keys)
+        area = CHART.moved(window.rect.x, window.rect.y)
+        last = {}
+
+        def chart_shown():
+            last["chart"] = screenshot().crop(area)
+            return not last["chart"].differences(expected, skip=labels)
+
+        try:
+            wait_for(chart_shown, f"the chart of {what}", 10)
+        except Failure:
+            check_same(last["chart"], expected, f"the chart of {what} on the screen", labels)
+        differences = last["chart"].differences(expected)  # now only inside the labels
+        if shown_in is None:
+            check(not differences, f"{what}: a verdict label shows a word")
+            return
+        own = shown_in.moved(-CHART.x, -CHART.y)
+        other = empty.moved(-CHART.x, -CHART.y)
+        word = [p for p in differences if own.contains(*p)]
+        check(len(word) >= 20, f"{what}: the word is missing from its label ({len(word)} pixels)")
+        stray = [p for p in differences if other.contains(*p)]
+        check(not stray, f"{what}: the other verdict label is not empty ({len(stray)} pixels)")
+
+    def close(self):
+        self.program.end()
+
+
+def painted(rect):
+    """The window's middle shows, and two screenshots in a row agree on it."""
+    first = screenshot().crop(rect)
+    if first.pixel(rect.width // 2, rect.height // 2) == ROOT_COLOUR:
+        return False
+    time.sleep(0.1)
+    return not screenshot().crop(rect).differences(first)
+
+
+def check_centred(rect, what, tolerance=(1, 1)):
+    width, height = screen_size()
+    x, y = (width - rect.width) / 2, (height - rect.height) / 2
+    check(abs(rect.x - x) <= tolerance[0] and abs(rect.y - y) <= tolerance[1],
+          f"{what} at ({rect.x}, {rect.y}), not centred at ({x}, {y})")
+
+
+def corner_faults(window_picture):
+    """Pixels of the four 50 x 50 corner ellipses on the wrong side: outside them the screen
+    must show the root, inside them the window. A band along the curve is left out."""
+    radius = CORNER_ELLIPSE / 2
+    faults = []
+    w, h = window_picture.width, window_picture.height
+    for qy in range(int(radius)):
+        for qx in range(int(radius)):
+            distance = math.hypot(qx + 0.5 - radius, qy + 0.5 - radius)
+            if abs(distance - radius) < 2:
+                continue
+            outside = distance > radius
+            for x, y in ((qx, qy), (w - 1 - qx, qy), (qx, h - 1 - qy), (w - 1 - qx, h - 1 - qy)):
+                if (window_picture.pixel(x, y) == ROOT_COLOUR) != outside:
+                    faults.append((x, y, "window shows" if outside else "root shows"))
+    return faults
+
+
+# --- the cases ------------------------------------------------------------------------------
+
+
+def case_startup(session):
+    """The splash, centred, for about two seconds, then gone; then the main window, centred,
+    its corners cut."""
+    program = session.program
+    splash_picture = Picture.from_file(os.path.join(session.source_dir, "ui/logo/splash.jpg"))
+    started = time.monotonic()
+    splash = None
+    seen = None
+    picture_shown = False
+    while True:
+        windows = program.windows()
+        now = time.monotonic()
+        splashes = [w for w in windows if (w.rect.width, w.rect.height) == SPLASH_SIZE]
+        if splash is not None and not splashes:
+            gone = now
+            break
+        check(len(windows) == len(splashes),
+              f"a window {[w.rect for w in windows if w not in splashes]} showed "
+              f"{'with' if splashes else 'before'} the splash")
+        if splashes:
+            if splash is None:
+                splash, seen = splashes[0], now
+            if not picture_shown:
+                shown = screenshot().crop(splash.rect)
+                picture_shown = not shown.differences(splash_picture, tolerance=2)
+        check(program.process.poll() is None, "the program ended during start-up")
+        check(now - started < 60, "no splash within 60 s")
+        time.sleep(0.03)
+    check_centred(splash.rect, "the splash")
+    check(1.7 <= gone - seen <= 15, f"the splash was on the screen for {gone - seen:.2f} s")
+    check(picture_shown, "the splash never showed its picture")
+
+    window = session.main_window()
+    check([w.id for w in program.windows()] == [window.id], "the main window is not alone")
+    check_centred(window.rect, "the main window")
+    faults = corner_faults(screenshot().crop(window.rect))
+    check(not faults, f"{len(faults)} pixels wrong in the corners, the first {faults[:1]}")
+
+    # The corners belong to what lies behind: the pointer is over the root there, and a drag
+    # from there does not move the window.
+    root = root_window()
+    for x, y in ((2, 2), (489, 2), (2, 298), (489, 298)):
+        move_pointer(window.rect.x + x, window.rect.y + y)
+        check(pointer_window() == root, f"the window takes the pointer at its corner ({x}, {y})")
+    move_pointer(window.rect.x + 100, window.rect.y + 100)
+    check(pointer_window() != root, "the window does not take the pointer inside")
+    drag(window.rect.x + 2, window.rect.y + 2, 40, 30)
+    stays(lambda: window_geometry(window.id) == window.rect,
+          "a drag from a corner moved the window")
+
+
+def case_months(session):
+    """A key in the month list picks a month; the chart and the verdict shown are those the
+    program's drawing code makes; a date changed with the keys clears the result."""
+    window = session.main_window()
+    start = screenshot()
+    background = start.crop(CHART.moved(window.rect.x, window.rect.y))
+    blank_list = start.crop(LIST_FIELD.moved(window.rect.x, window.rect.y))
+    mother_date = start.crop(MOTHER_DATE.moved(window.rect.x, window.rect.y))
+
+    # January to June: 31, 28, 31, 30, 31 and 30 days; girl, girl, boy, girl, girl, boy.
+    for month in range(1, 7):
+        session.pick_and_check(window, ["Down"], month)
+
+    # Tab leads from the list to the mother's date, Up steps its first field.
+    key("Tab", "Up")
+    area = CHART.moved(window.rect.x, window.rect.y)
+    wait_for(lambda: not screenshot().crop(area).differences(background),
+             "the background in the chart area after a date change", 10)
+    key("Tab", "Tab")  # over the father's date back to the list
+    shot = screenshot()
+    check(shot.crop(MOTHER_DATE.moved(window.rect.x, window.rect.y)).differences(mother_date),
+          "the mother's date did not change")
+    check_same(shot.crop(LIST_FIELD.moved(window.rect.x, window.rect.y)), blank_list,
+               "the month list after the date change")
+    session.shown_word = None
+    session.pick_and_check(window, ["Down"], 1)
+
+
+DRAGS = [  # (where the press starts, in the window; whether the window follows)
+    ("the father's date picker", (150, 70), False),
+    ("the background", (120, 180), True),
+    ("the mother's date picker", (330, 70), False),
+    ("the male pictogram", (50, 80), True),
+    ("the bottom row of the notice strip", (246, 291), False),
+    ("a caption", (100, 50), True),
+    ("the chart area", (245, 200), True),
+]
+MOVES = [(60, 40), (-90, -50), (35, 25), (-20, 30)]
+
+
+def case_drag(session):
+    """Dragging by the window's surface moves it by the drag; a drag that starts on a child
+    window does not."""
+    window = session.main_window()
+    place = window.rect
+    moves = iter(MOVES)
+    for what, (x, y), moves_window in DRAGS:
+        dx, dy = next(moves) if moves_window else (50, 30)
+        drag(place.x + x, place.y + y, dx, dy)
+        if moves_window:
+            target = place.moved(dx, dy)
+            try:
+                place = wait_for(lambda: window_geometry(window.id) == target and target,
+                                 f"the window at ({target.x}, {target.y})", 10)
+            except Failure:
+                now = window_geometry(window.id)
+                raise Failure(f"a drag by ({dx}, {dy}) from {what} left the window at "
+                              f"{now and (now.x, now.y)}, not ({target.x}, {target.y})") from None
+        else:
+            stays(lambda: window_geometry(window.id) == place,
+                  f"a drag from {what} moved the window")
+
+
+def case_manual(session):
+    """The manual button's message box, captioned with the application title, closes on Enter,
+    and the month list has the focus again."""
+    window = session.main_window()
+    click(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
+    box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
+                   "the message box")
+    check(window_name(box.id) == TITLE, f"the message box is captioned {window_name(box.id)!r}")
+    move_pointer(1, 1)
+    key("Return")
+    wait_for(lambda: window_geometry(box.id) is None, "the message box to close on Enter", 10)
+    session.pick_and_check(window, ["Down"], 1)
+
+
+def about_box(session):
+    return next((w for w in session.program.windows() if window_name(w.id) == ABOUT_CAPTION), None)
+
+
+def case_about(session):
+    """The About box opens from its button, closes on Enter and not on Escape, and opens again
+    where the user moved it."""
+    window = session.main_window()
+    button = (window.rect.x + ABOUT_BUTTON[0], window.rect.y + ABOUT_BUTTON[1])
+    click(*button)
+    box = wait_for(lambda: about_box(session), "the About box")
+    check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
+    # A window manager puts its frame where the box asked to be; the centring is checked with
+    # the frame's room allowed.
+    left, right, top, bottom = frame_extents(box.id)
+    check_centred(box.rect, "the About box", (1 + max(left, right), 1 + max(top, bottom)))
+    move_pointer(1, 1)
+    key("Escape")
+    stays(lambda: window_geometry(box.id) == box.rect, "Escape closed the About box")
+    key("Return")
+    wait_for(lambda: window_geometry(box.id) is None, "the About box to close on Enter", 10)
+    session.pick_and_check(window, ["Down"], 1)
+
+    click(*button)
+    box = wait_for(lambda: about_box(session), "the About box again")
+    moved = box.rect.moved(-200, -150)
+    if session.setup == "wm":
+        drag(box.rect.x + 100, box.rect.y - top // 2, -200, -150)  # by the title bar
+    else:
+        run("xdotool", "windowmove", box.id, moved.x, moved.y)  # what a window manager does
+    wait_for(lambda: window_geometry(box.id) == moved, "the About box moved", 10)
+    move_pointer(1, 1)
+    key("Return")
+    wait_for(lambda: window_geometry(box.id) is None, "the moved About box to close", 10)
+    click(*button)
+    box = wait_for(lambda: about_box(session), "the About box the third time")
+    try:
+        wait_for(lambda: window_geometry(box.id) == moved, "the About box where it was moved", 5)
+    except Failure:
+        now = window_geometry(box.id)
+        raise Failure(f"the About box opened at {now and (now.x, now.y)}, "
+                      f"not where it was moved, ({moved.x}, {moved.y})") from None
+    move_pointer(1, 1)
+    key("Return")
+    wait_for(lambda: window_geometry(box.id) is None, "the About box to close", 10)
+
+
+def case_minimise(session):
+    """The minimise button takes the window off the screen; restoring it brings it back
+    unchanged, the month list with the focus."""
+    window = session.main_window()
+    session.pick_and_check(window, ["Down"], 1)
+    before = screenshot().crop(window.rect)
+    click(window.rect.x + MINIMIZE_BUTTON[0], window.rect.y + MINIMIZE_BUTTON[1])
+    wait_for(lambda: window_geometry(window.id) is None, "the window to leave the screen", 10)
+    check(window_state(window.id) == "Iconic", f"the window is {window_state(window.id)}")
+    run("xdotool", "windowactivate", window.id)  # what a task bar does
+    wait_for(lambda: window_geometry(window.id) == window.rect, "the window back in its place", 10)
+    wait_for(lambda: not screenshot().crop(window.rect).differences(before),
+             "the window restored unchanged", 10)
+    move_pointer(1, 1)
+    session.pick_and_check(window, ["Down"], 2)
+
+
+def case_exit(session):
+    """The exit button ends the program with exit code 0."""
+    window = session.main_window()
+    click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
+    code = session.program.exit_code(15)
+    check(code == 0, f"the program ended with exit code {code}")
+
+
+CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+
+
+def main():
+    case, setup, program, render_chart, source_dir = sys.argv[1:6]
+    session = Session(setup, program, render_chart, source_dir)
+    try:
+        CASES[case](session)
+    except (Failure, subprocess.CalledProcessError) as failure:
+        print(f"FAIL {case} ({setup}): {failure}")
+        shot = os.path.abspath(f"e2e-{setup}-{case}.png")
+        if subprocess.run(["import", "-window", "root", shot]).returncode == 0:
+            print(f"the screen at the failure: {shot}")
+        print("program output:\n" + session.program.log())
+        return 1
+    finally:
+        session.close()
+    print(f"ok {case} ({setup})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

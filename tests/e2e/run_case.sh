@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case on a virtual X server of its own, bare or with openbox, the root
+# painted a colour that no picture of the program has; ends what it started by process id.
+# Usage: run_case.sh bare|wm CASE PROGRAM RENDER_CHART
+set -euo pipefail
+setup=$1
+case=$2
+program=$3
+render_chart=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+. "$source_dir/tools/virtual-display.sh"
+
+keeper_pid=
+wm_pid=
+scratch=$(mktemp -d)
+end_process() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+cleanup() {
+  end_process "$wm_pid"
+  end_process "$keeper_pid"
+  stop_virtual_display || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Cases run side by side, and two servers may go for the same free number: the loser exits,
+# and the display then answers for the winner. The lock file names the server that holds it.
+own_display() {
+  local number=$((200 + RANDOM % 400))
+  for _ in 1 2 3 4 5 6 7 8; do
+    if start_virtual_display "$number" &&
+      [ "$(tr -d ' \n' <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" = "$VIRTUAL_DISPLAY_PID" ]; then
+      return 0
+    fi
+    stop_virtual_display || true
+    number=$((${DISPLAY#:} + 1))
+  done
+  echo "no display of our own" >&2
+  return 1
+}
+own_display
+# The server resets itself, root colour and all, when its last client leaves; this client stays.
+xprop -root -spy >/dev/null 2>&1 &
+keeper_pid=$!
+
+if [ "$setup" = wm ]; then
+  # Openbox's own default settings, whatever the user's configuration says.
+  XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || {
+    echo "openbox did not start" >&2
+    cat "$scratch/openbox.log" >&2
+    exit 1
+  }
+fi
+xsetroot -solid '#ff00ff'
+
+python3 "$here/cases.py" "$case" "$setup" "$program" "$render_chart" "$source_dir"
