@@ -100,11 +100,8 @@ void TForm::SetVisible(bool visible) {
 void TForm::Show() {
   if (!shownBefore_) {
     ApplyWindowSettings();
-    if (position_ == poScreenCenter) {
-      const QRect screen = QGuiApplication::primaryScreen()->geometry();
-      SetBounds(screen.x() + (screen.width() - Width()) / 2,
-                screen.y() + (screen.height() - Height()) / 2, Width(), Height());
-    }
+    if (position_ == poScreenCenter) CentreOnScreen(Width(), Height());
+    centring_ = position_ == poScreenCenter;
     shownBefore_ = true;
   }
   TControl::SetVisible(true);
@@ -114,6 +111,21 @@ void TForm::Show() {
   // Without a window manager nobody else gives the new window the focus.
   window->activateWindow();
   if (!window->focusWidget()) FocusFirstControl();
+}
+
+void TForm::CentreOnScreen(int outerWidth, int outerHeight) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  SetBounds(screen.x() + (screen.width() - outerWidth) / 2,
+            screen.y() + (screen.height() - outerHeight) / 2, Width(), Height());
+}
+
+// A window manager's frame is known only once the window is on the screen: the first paint
+// centres the frame instead of the client area.
+void TForm::WindowPainted() {
+  if (!centring_) return;
+  centring_ = false;
+  const QRect frame = Widget()->frameGeometry();
+  if (frame.size() != Widget()->size()) CentreOnScreen(frame.width(), frame.height());
 }
 
 void TForm::FocusFirstControl() {

@@ -61,6 +61,8 @@ class TForm : public TWinControl {
 
   // Called by the window when it becomes the application's focused form.
   void Activated();
+  // Called by the window when it has painted itself.
+  void WindowPainted();
   // Called by the window when the window system has moved it.
   void WindowMoved(int left, int top);
   void SetVisible(bool visible) override;
@@ -102,12 +104,14 @@ class TForm : public TWinControl {
   using Handler = std::variant<TNotifyEvent, TMouseEvent>;
   void ApplyWindowSettings();
   void FocusFirstControl();
+  void CentreOnScreen(int outerWidth, int outerHeight);
 
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
   bool scaled_ = true;
   int pixelsPerInch_ = 96;
   bool shownBefore_ = false;
+  bool centring_ = false;  // until the first paint shows the frame's size
   TModalResult modalResult_ = mrNone;
   void* modalLoop_ = nullptr;  // the nested loop while the form is shown modally
   std::map<std::string, Handler> handlers_;
