@@ -10,6 +10,29 @@
 #include "vcl/forms.h"
 #include "vcl/seams.h"
 
+namespace {
+
+// Keeps the box centred by its frame, which a window manager adds only once the box is shown.
+class CentreByFrame : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* box = static_cast<QWidget*>(watched);
+      const QRect screen = QGuiApplication::primaryScreen()->geometry();
+      const QRect frame = box->frameGeometry();
+      if (frame.size() != box->size())
+        box->move(screen.center() - QPoint(frame.width(), frame.height()) / 2);
+      box->removeEventFilter(this);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 void ShowMessage(const std::string& text) {
   const std::string caption = Application ? Application->Title() : std::string();
   if (CurrentSeams().messageBox) return CurrentSeams().messageBox(caption, text);
@@ -35,6 +58,8 @@ void ShowMessage(const std::string& text) {
   layout->setSizeConstraint(QLayout::SetFixedSize);
   box.adjustSize();
   box.move(screen.center() - box.rect().center());
+  CentreByFrame centring;
+  box.installEventFilter(&centring);
 
   TForm* owner = Application ? Application->ActiveForm() : nullptr;
   if (Application) Application->SetActiveForm(nullptr);

@@ -276,10 +276,11 @@ def case_about(session):
     click(*button)
     box = wait_for(lambda: about_box(session), "the About box")
     check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
-    # A window manager puts its frame where the box asked to be; the centring is checked with
-    # the frame's room allowed.
+    # Under a window manager it is the frame that stands centred.
     left, right, top, bottom = frame_extents(box.id)
-    check_centred(box.rect, "the About box", (1 + max(left, right), 1 + max(top, bottom)))
+    frame = Rect(box.rect.x - left, box.rect.y - top, box.rect.width + left + right,
+                 box.rect.height + top + bottom)
+    check_centred(frame, "the About box")
     move_pointer(1, 1)
     key("Escape")
     stays(lambda: window_geometry(box.id) == box.rect, "Escape closed the About box")
