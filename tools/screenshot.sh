@@ -28,7 +28,8 @@ xprop -root -spy >/dev/null 2>&1 &
 keeper=$!
 xsetroot -solid '#ff00ff'
 
-"$program" >/dev/null 2>&1 &
+# The program speaks Russian; its dates follow the locale.
+LANG=ru_RU.UTF-8 LC_ALL= "$program" >/dev/null 2>&1 &
 pid=$!
 window=
 for _ in $(seq 600); do
