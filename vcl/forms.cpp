@@ -76,8 +76,8 @@ void TForm::ApplyWindowSettings() {
 void TForm::BoundsChanged() {
   QWidget* window = Widget();
   if (window->isWindow()) {
+    // A window of fixed size keeps its fixed size; move() places the frame, as Left and Top do.
     if (window->minimumSize() == window->maximumSize()) window->setFixedSize(Width(), Height());
-    window->setGeometry(window->geometry().translated(0, 0));
     window->resize(Width(), Height());
     window->move(Left(), Top());
   }
@@ -338,7 +338,10 @@ bool TForm::ReadProperty(const DfmProperty& property, FormReader& reader) {
   } else if (SameText(name, "Scaled")) {
     SetScaled(reader.Boolean(property));
   } else if (SameText(name, "PixelsPerInch")) {
-    pixelsPerInch_ = reader.Integer(property);
+    // The form is scaled by the screen's resolution over this one, so it must not be 0.
+    const int pixelsPerInch = reader.Integer(property);
+    if (pixelsPerInch <= 0) reader.Fail(property.value, "bad value for PixelsPerInch");
+    pixelsPerInch_ = pixelsPerInch;
   } else if (SameText(name, "OnCreate")) {
     OnCreate = reader.NotifyHandler(property);
   } else if (SameText(name, "OnActivate")) {
