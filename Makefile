@@ -1,9 +1,11 @@
-# make test: install what is missing, build, run every test.
+# make test: install what is missing, build, run every test; again built with the sanitizers.
 # make run:  install what is missing, build, start the program.
+# make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
+# make bench-startup: start-up, memory and idle measurements beside a bare Qt program.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build test run bench clean
+.PHONY: all setup build test run bench bench-startup heavy clean
 
 all: build
 
@@ -16,12 +18,22 @@ build: setup
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	tools/sanitized.sh $(BUILD) $(JOBS)
 
 run: build
 	tools/run.sh $(BUILD)
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+bench-startup: build
+	tools/setup.sh heavy
+	cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) -j $(JOBS) --target window_watch
+	bench/measure-startup.sh $(BUILD)
+
+heavy: build
+	tools/heavy.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

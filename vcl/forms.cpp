@@ -340,7 +340,9 @@ bool TForm::ReadProperty(const DfmProperty& property, FormReader& reader) {
   } else if (SameText(name, "PixelsPerInch")) {
     // The form is scaled by the screen's resolution over this one, so it must not be 0.
     const int pixelsPerInch = reader.Integer(property);
-    if (pixelsPerInch <= 0) reader.Fail(property.value, "bad value for PixelsPerInch");
+    if (pixelsPerInch <= 0)
+      reader.Fail(property.value,
+                  "bad value " + std::to_string(pixelsPerInch) + " for PixelsPerInch");
     pixelsPerInch_ = pixelsPerInch;
   } else if (SameText(name, "OnCreate")) {
     OnCreate = reader.NotifyHandler(property);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 // clang-format off
@@ -20,6 +21,9 @@
 #endif
 
 namespace {
+
+// 64 megapixels, 256 MB of pixels: far beyond any window's picture.
+constexpr unsigned long long kMaxJpegPixels = 1ULL << 26;
 
 // libjpeg ends a fatal error by calling error_exit, which must not return into it; the only
 // safe way back through its C frames is longjmp. The session is plain C data owned by the
@@ -94,6 +98,15 @@ bool Run(JpegSession& session, const std::vector<unsigned char>& bytes, TBitmap*
 void TJPEGImage::LoadFromBytes(std::string name, std::vector<unsigned char> bytes) {
   JpegSession session{};
   if (!Run(session, bytes, nullptr)) throw std::runtime_error(name + ": " + session.message);
+  // A damaged header may promise 65535 x 65535 pixels over a few bytes of data; the pixels
+  // are allocated before libjpeg reads the data, so such a size is refused here.
+  const unsigned long long pixels =
+      static_cast<unsigned long long>(session.info.image_width) * session.info.image_height;
+  if (pixels > kMaxJpegPixels) {
+    throw std::runtime_error(name + ": JPEG picture of " +
+                             std::to_string(session.info.image_width) + " x " +
+                             std::to_string(session.info.image_height) + " pixels is too large");
+  }
   name_ = std::move(name);
   bytes_ = std::move(bytes);
   width_ = int(session.info.image_width);

@@ -1,0 +1,4 @@
+object frmZero: TForm
+  Scaled = True
+  PixelsPerInch = 0
+end
