@@ -1,4 +1,5 @@
-# make test: install what is missing, build, run every test; again built with the sanitizers.
+# make test: install what is missing, build, run every test; all but the end-to-end ones again
+#            built with the sanitizers (make heavy runs those too).
 # make run:  install what is missing, build, start the program.
 # make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
 # make bench-startup: start-up, memory and idle measurements beside a bare Qt program.
@@ -18,7 +19,7 @@ build: setup
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	tools/sanitized.sh $(BUILD) $(JOBS)
+	tools/sanitized.sh $(BUILD) $(JOBS) -LE e2e
 
 run: build
 	tools/run.sh $(BUILD)
