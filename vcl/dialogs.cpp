@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "vcl/forms.h"
+#include "vcl/qt_bridge.h"
 #include "vcl/seams.h"
 
 namespace {
@@ -23,7 +24,7 @@ class CentreByFrame : public QObject {
       auto* box = static_cast<QWidget*>(watched);
       const QRect screen = QGuiApplication::primaryScreen()->geometry();
       const QRect frame = box->frameGeometry();
-      if (frame.size() != box->size())
+      if (HasWindowFrame(box))
         box->move(screen.center() - QPoint(frame.width(), frame.height()) / 2);
       box->removeEventFilter(this);
     }

@@ -125,7 +125,7 @@ void TForm::WindowPainted() {
   if (!centring_) return;
   centring_ = false;
   const QRect frame = Widget()->frameGeometry();
-  if (frame.size() != Widget()->size()) CentreOnScreen(frame.width(), frame.height());
+  if (HasWindowFrame(Widget())) CentreOnScreen(frame.width(), frame.height());
 }
 
 void TForm::FocusFirstControl() {

@@ -41,6 +41,12 @@ HWND__* HandleOf(QWidget* widget) {
   return reinterpret_cast<HWND__*>(widget);
 }
 
+bool HasWindowFrame(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  return frame.width() >= window->width() && frame.height() >= window->height() &&
+         frame.size() != window->size();
+}
+
 void InstallSystemColors() {
   SetSystemColorResolver([](int index) {
     const QPalette palette = QApplication::palette();
