@@ -273,6 +273,8 @@ TApplication::TApplication(int& argc, char** argv)
   // The program's icon, when it has one, is the icon of every window.
   if (QFile::exists(":/icon/MAINICON.ico"))
     QApplication::setWindowIcon(QIcon(":/icon/MAINICON.ico"));
+  // The windows' own face from the start, so that no other face is loaded for the controls first.
+  QApplication::setFont(ToQFont(TFont()));
   Application = this;
   InstallSystemColors();
   SetErrorReporter([](const std::string& message) {
