@@ -21,10 +21,10 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
 #declare fCranium = function(x, y, z) { Ell(x, y, z, 0, 0.26, 0.14, 0.95, 0.97, 1.0) }
 #declare fFace = function(x, y, z) { Ell(x, y, z, 0, -0.18, -0.05, 0.68, 0.56, 0.82) }
 #declare fCheeks = function(x, y, z) {
-  SMin(Ell(x, y, z, -0.36, -0.29, -0.42, 0.39, 0.34, 0.41),
-    Ell(x, y, z, 0.36, -0.29, -0.42, 0.39, 0.34, 0.41), 0.2)
+  SMin(Ell(x, y, z, -0.38, -0.33, -0.4, 0.43, 0.39, 0.43),
+    Ell(x, y, z, 0.38, -0.33, -0.4, 0.43, 0.39, 0.43), 0.25)
 }
-#declare fChin = function(x, y, z) { Ell(x, y, z, 0, -0.62, -0.46, 0.26, 0.18, 0.24) }
+#declare fChin = function(x, y, z) { Ell(x, y, z, 0, -0.6, -0.42, 0.34, 0.2, 0.28) }
 #declare fNose = function(x, y, z) {
   min(Ell(x, y, z, 0, -0.2, -0.86, 0.105, 0.085, 0.1),
     Ell(x, y, z, 0, -0.09, -0.81, 0.06, 0.12, 0.06))
@@ -49,7 +49,7 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
 #declare Lift = 0.05;
 #declare fHead = function(x, y, z) {
   SMin(SMin(SMin(SMin(SMin(SMin(fCranium(x, y, z), fFace(x, y, z), 0.5), fCheeks(x, y, z), 0.35),
-      fChin(x, y, z), 0.25), SMin(fNose(x, y - Lift, z), fNostrilWings(x, y - Lift, z), 0.04), 0.1),
+      fChin(x, y, z), 0.4), SMin(fNose(x, y - Lift, z), fNostrilWings(x, y - Lift, z), 0.04), 0.1),
       SMin(fLips(x, y - Lift, z), fLids(x, y - Lift, z), 0.01), 0.1), fEars(x, y, z), 0.06)
 }
 
@@ -64,7 +64,7 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
 #declare Skin = texture {
   pigment { image_map { png Albedo interpolate 2 } translate <-0.5, -0.5, 0> scale 2.5 }
   normal { bump_map { png Bump interpolate 2 bump_size 1.2 } translate <-0.5, -0.5, 0> scale 2.5 }
-  finish { diffuse 0.82 brilliance 0.9 specular 0.07 roughness 0.06 ambient 0.06 }
+  finish { diffuse 0.82 brilliance 0.8 specular 0.035 roughness 0.1 ambient 0.06 }
 }
 
 #declare HeadCentre = <0, 0.26, 0.14>;
@@ -94,28 +94,42 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
   #end
 }
 
-// a soft striped knit top. Its blue is halved: the photographs use the red channel only, and the
-// blue tells the clothes from the head when the photographs are framed on the head.
-#declare Knit = texture {
-  pigment { gradient y color_map { [0 rgb <0.62, 0.62, 0.31>] [0.45 rgb <0.62, 0.62, 0.31>]
-    [0.55 rgb <0.36, 0.36, 0.18>] [1 rgb <0.36, 0.36, 0.18>] }
-    scale 0.22 warp { turbulence 0.04 } }
+// a soft cotton blanket wrapped round the shoulders, its rolled edge hiding where the neck meets
+// them. The blanket's blue is halved and the neck's cut by a quarter: the photographs use the red
+// channel only, and the blue tells the head from the rest when the photographs are framed on it.
+#declare Cloth = texture {
+  pigment { rgb <0.66, 0.66, 0.33> }
   normal { average normal_map {
-    [1 bumps 0.35 scale 0.018]
-    [2 wrinkles 0.5 scale <0.7, 0.35, 0.7>]
+    [1 bumps 0.2 scale 0.012]
+    [2 bumps 0.5 scale <0.45, 0.18, 0.45>]
   } }
-  finish { diffuse 0.85 ambient 0.05 }
+  finish { diffuse 0.8 ambient 0.05 }
 }
 #declare Body = union {
   blob {
     threshold 0.5
-    sphere { 0, 1, 1 scale <2.0, 1.65, 1.5> translate <0, -2.0, 0.5> }
-    sphere { 0, 1, 1 scale <1.0, 0.75, 0.9> translate <-0.9, -1.32, 0.5> }
-    sphere { 0, 1, 1 scale <1.0, 0.75, 0.9> translate <0.9, -1.32, 0.5> }
-    cylinder { <0, -1.4, 0.3>, <0, -0.75, 0.25>, 0.8, 1 }
-    sphere { 0, 1, 0.6 scale <1.1, 0.35, 0.6> translate <0, -0.92, -0.2> }
-    texture { Knit }
+    sphere { 0, 1, 1 scale <2.1, 1.5, 1.4> translate <0, -2.0, 0.5> }
+    sphere { 0, 1, 1 scale <1.1, 0.75, 0.95> translate <-1.0, -1.3, 0.5> }
+    sphere { 0, 1, 1 scale <1.1, 0.75, 0.95> translate <1.0, -1.3, 0.5> }
+    sphere { 0, 1, 1 scale <1.0, 0.65, 0.7> translate <0, -1.3, -0.05> }
+    texture { Cloth }
   }
+  // the blanket's soft, uneven roll round the neck
+  blob {
+    threshold 0.5
+    #declare S = seed(815);
+    #for (i, 0, 15)
+      #declare A = 360 * i / 16;
+      sphere { 0, 1, 1 scale <0.38, 0.25 + 0.06 * rand(S), 0.34>
+        translate <0.64 + 0.06 * rand(S), 0.04 * rand(S), 0> rotate y * A
+        translate <0, -0.82, 0.25> }
+    #end
+    texture { Cloth }
+  }
+  // a short neck, in soft shadow under the chin
+  cylinder { <0, -0.95, 0.28>, <0, -0.45, 0.22>, 0.43
+    pigment { rgb <0.74, 0.74, 0.55> }
+    finish { diffuse 0.82 brilliance 0.8 specular 0.035 roughness 0.1 ambient 0.06 } }
 }
 
 // the icon shows the head alone, seen a little closer
@@ -132,8 +146,8 @@ camera {
 }
 
 light_source {
-  <-9, 4, -2.5> rgb 1.15
+  <-9, 3.5, -1> rgb 1.15
   area_light <5, 0, 0>, <0, 5, 0>, 5, 5 adaptive 1 circular orient
 }
-light_source { <5, 1, -8> rgb (Icon ? 0.32 : 0.16) shadowless }
+light_source { <5, 1, -8> rgb (Icon ? 0.32 : 0.18) shadowless }
 light_source { <6, 4, 7> rgb 0.7 }

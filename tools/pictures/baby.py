@@ -56,16 +56,17 @@ def photo(p, box, size, rng):
     # a studio backdrop, lit from behind the bright side of the head
     d = np.hypot((xx - w * 0.3) / w, (yy - h * 0.3) / h)
     back = BACK[0] + BACK[1] * np.exp(-(d / 0.55) ** 2)
-    img = tone(glow(p.grey, 0.12) * p.alpha + back * (1 - p.alpha), 0.75)
-    # shallow focus: the face sharp, the shoulders and the backdrop softer
+    img = tone(glow(p.grey, 0.18) * p.alpha + back * (1 - p.alpha), 0.72)
+    # shallow focus: the face only a little soft, as an old portrait lens leaves it, the blanket
+    # and the backdrop softer still
     focus = blur(p.head, 3)
-    img = img * focus + blur(img, 2.5) * (1 - focus)
+    img = blur(img, 0.9) * focus + blur(img, 3) * (1 - focus)
     x0, y0, x1, y1 = box
     small = resize(img[y0:y1, x0:x1], size)
     sy, sx = np.mgrid[0:size[1], 0:size[0]]
     r = np.hypot((sx + 0.5) / size[0] - 0.5, (sy + 0.5) / size[1] - 0.5) * 2
     small = small * (1 - 0.25 * r ** 3)
-    small = small + rng.normal(0, 0.012, small.shape) * (0.4 + small)
+    small = small + rng.normal(0, 0.016, small.shape) * (0.4 + small)
     return to_image(small)
 
 

@@ -52,7 +52,7 @@ def paint(albedo, bump, rng, bold):
         a.line(fold, fill=178, width=6)
         b.line(fold, fill=100, width=6)
         crease = curve(eye_crease(cx, cy, side))
-        a.line(crease, fill=15 if bold else 45, width=int(8 * k))
+        a.line(crease, fill=15 if bold else 70, width=int(8 * k))
         b.line(crease, fill=0, width=8)
         # lashes: short dark strokes fanning down from the crease
         for i in range(5, len(crease) - 4, 2):
