@@ -182,10 +182,6 @@ void TWinControl::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
 }
 
-bool TWinControl::Focused() const {
-  return widget_->hasFocus();
-}
-
 TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     auto* graphic = dynamic_cast<TGraphicControl*>(*it);

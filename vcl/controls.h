@@ -139,7 +139,6 @@ class TWinControl : public TControl {
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop);
   void SetFocus();
-  bool Focused() const;
 
   int ClientWidth() const { return Width(); }
   int ClientHeight() const { return Height(); }

@@ -10,10 +10,6 @@ void TFont::SetHeight(int height) {
   Changed();
 }
 
-void TFont::SetSize(int points) {
-  SetHeight(-(points * 96 + 36) / 72);
-}
-
 void TFont::SetStyle(TFontStyles style) {
   style_ = style;
   Changed();

@@ -18,7 +18,6 @@ class TFont {
 
   void SetName(const std::string& name);
   void SetHeight(int height);
-  void SetSize(int points);
   void SetStyle(TFontStyles style);
   void SetColor(TColor color);
   void Assign(const TFont& source);

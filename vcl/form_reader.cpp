@@ -165,7 +165,3 @@ bool FormReader::Font(const DfmProperty& property, TFont& font) const {
   }
   return true;
 }
-
-bool FormReader::SameIdentifier(const std::string& a, const char* b) {
-  return SameText(a, b);
-}

@@ -8,6 +8,7 @@
 #include "vcl/controls.h"
 #include "vcl/dfm_error.h"
 #include "vcl/dfm_parser.h"
+#include "vcl/sysutils.h"
 
 class TForm;
 class TPicture;
@@ -37,7 +38,7 @@ class FormReader {
               std::initializer_list<std::pair<const char*, Enum>> choices) const {
     const std::string& name = property.value.AsIdentifier(formName_);
     for (const auto& [text, value] : choices)
-      if (SameIdentifier(name, text)) return value;
+      if (SameText(name, text)) return value;
     Fail(property.value, "bad value '" + name + "' for " + property.name);
   }
 
@@ -49,7 +50,6 @@ class FormReader {
   }
 
  private:
-  static bool SameIdentifier(const std::string& a, const char* b);
   template <class Event>
   Event Handler(const DfmProperty& property) const;
   void ReadProperties(TControl& control, const DfmObject& object);

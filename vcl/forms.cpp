@@ -179,10 +179,6 @@ void TForm::SetModalResult(TModalResult result) {
   if (modalLoop_ && result != mrNone) static_cast<QEventLoop*>(modalLoop_)->quit();
 }
 
-bool TForm::Active() const {
-  return Widget()->isActiveWindow();
-}
-
 HWND TForm::Handle() {
   Widget()->winId();
   return HandleOf(Widget());

@@ -48,7 +48,6 @@ class TForm : public TWinControl {
   TModalResult ShowModal();
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result);
-  bool Active() const;
 
   // The window's handle; the window exists once this returns.
   HWND Handle();

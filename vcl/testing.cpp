@@ -130,10 +130,6 @@ bool ShowsHandAt(TWinControl& window, int x, int y) {
   return Target(window, x, y, local)->cursor().shape() == Qt::PointingHandCursor;
 }
 
-bool IsMinimized(TForm& form) {
-  return form.Widget()->isMinimized();
-}
-
 bool ModalBoxOpen() {
   return QApplication::activeModalWidget() != nullptr;
 }

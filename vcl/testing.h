@@ -43,7 +43,6 @@ bool ShapeContains(TForm& form, int x, int y);
 bool HasFocus(TWinControl& control);
 // The mouse moved to a point of the window shows the hand there.
 bool ShowsHandAt(TWinControl& window, int x, int y);
-bool IsMinimized(TForm& form);
 // A modal box is open: the message box or a form shown modally.
 bool ModalBoxOpen();
 
