@@ -4,8 +4,10 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -67,7 +69,8 @@ QString LongDateFormat(const QLocale& locale) {
 }
 
 // The system's picker in up-down mode: each field changes on its own, by the spin buttons,
-// Up and Down, or digits; Left and Right go from field to field, Tab leaves the control.
+// Up and Down, or digits; Left and Right go from field to field, Tab leaves the control. A click
+// selects the field under it; the text itself is never edited freely.
 class DateField : public QDateEdit {
  public:
   // The locale is the user's, not the window's, also for the names of the months.
@@ -76,31 +79,76 @@ class DateField : public QDateEdit {
     setDisplayFormat(LongDateFormat(locale()));
     setCalendarPopup(false);
     setWrapping(true);  // a field runs round within its own range, as the system's does
+    // Every year of the range has four digits, so that four typed digits always make one.
+    setDateRange(QDate(1000, 1, 1), QDate(9999, 12, 31));
     setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setAcceptDrops(false);
+    lineEdit()->installEventFilter(this);
   }
 
  protected:
   bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
 
   void keyPressEvent(QKeyEvent* event) override {
-    const bool afterOne = monthAfterOne_;
-    monthAfterOne_ = false;
     const int key = event->key();
+    const bool digit = IsDigit(*event);
+    if (!digit) EndTyping();
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
       SelectField(currentSectionIndex() + (key == Qt::Key_Right ? 1 : -1));
-    } else if (IsDigit(*event) && MonthNamed() && currentSection() == MonthSection) {
-      TypeMonthDigit(event->text()[0].digitValue(), afterOne);
-    } else if (IsDigit(*event) || key == Qt::Key_Up || key == Qt::Key_Down ||
-               key == Qt::Key_PageUp || key == Qt::Key_PageDown || !EditsFreely(*event)) {
+    } else if (key == Qt::Key_Home || key == Qt::Key_End) {
+      SelectField(key == Qt::Key_Home ? 0 : sectionCount() - 1);
+    } else if (digit && (currentSection() == DaySection || currentSection() == MonthSection)) {
+      TypeDigit(event->text()[0].digitValue());
+    } else if (digit || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+               key == Qt::Key_PageDown || !EditsFreely(*event)) {
       QDateEdit::keyPressEvent(event);
     }
   }
 
-  // A click selects the field it lands in, so that digits replace it.
+  // On the spin buttons: the field chosen stays selected, so that digits replace it.
   void mousePressEvent(QMouseEvent* event) override {
+    EndTyping();
     QDateEdit::mousePressEvent(event);
     setSelectedSection(currentSection());
+  }
+
+  // The wheel turns the field under the pointer, which takes the focus and shows it.
+  void wheelEvent(QWheelEvent* event) override {
+    EndTyping();
+    if (!hasFocus()) setFocus(Qt::MouseFocusReason);
+    QDateEdit::wheelEvent(event);
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    EndTyping();
+    QDateEdit::focusInEvent(event);
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    EndTyping();
+    QDateEdit::focusOutEvent(event);
+  }
+
+  // The mouse on the text: a press of any button selects the field under the pointer; nothing
+  // places a text cursor, drags a selection or pastes.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != lineEdit()) return QDateEdit::eventFilter(watched, event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        EndTyping();
+        SelectField(FieldAt(
+            lineEdit()->cursorPositionAt(static_cast<QMouseEvent*>(event)->position().toPoint())));
+        return true;
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+        return true;
+      case QEvent::Wheel:
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+      default:
+        return QDateEdit::eventFilter(watched, event);
+    }
   }
 
  private:
@@ -121,27 +169,78 @@ class DateField : public QDateEdit {
 
   void SelectField(int index) {
     index = std::clamp(index, 0, sectionCount() - 1);
-    setCurrentSectionIndex(index);
     setSelectedSection(sectionAt(index));
+    // After a date that shortened the text, the first call may only bring the editor's idea of
+    // where its fields stand up to date.
+    if (currentSectionIndex() != index) setSelectedSection(sectionAt(index));
   }
 
-  bool MonthNamed() const {
-    const QString month = sectionText(MonthSection);
-    return !month.isEmpty() && !month[0].isDigit();
+  // The field whose text holds the position of the text, or lies nearest to it.
+  int FieldAt(int position) const {
+    const QString text = lineEdit()->text();
+    int nearest = 0;
+    int nearestDistance = std::numeric_limits<int>::max();
+    qsizetype from = 0;
+    for (int i = 0; i < sectionCount(); ++i) {
+      const QString field = sectionText(sectionAt(i));
+      const qsizetype start = text.indexOf(field, from);
+      if (field.isEmpty() || start < 0) continue;
+      from = start + field.size();
+      const qsizetype distance = std::max<qsizetype>({start - position, position - from, 0});
+      if (distance < nearestDistance) {
+        nearest = i;
+        nearestDistance = static_cast<int>(distance);
+      }
+    }
+    return nearest;
   }
 
-  // A named month takes its number: 1 to 9 at once, 10 to 12 as a 1 followed by 0 to 2.
-  void TypeMonthDigit(int digit, bool afterOne) {
-    const int month = afterOne && digit <= 2 ? 10 + digit : digit;
-    monthAfterOne_ = month == 1;
-    if (month == 0) return;
+  // Day and month take one or two digits. A first digit that can begin a two-digit number
+  // waits for a second; a number past the field's end becomes its last value (31 in February
+  // becomes the 28th or 29th), so that a day never changes the month.
+  void TypeDigit(int digit) {
+    const Section section = currentSection();
     const QDate shown = date();
-    const int day = std::min(shown.day(), QDate(shown.year(), month, 1).daysInMonth());
-    setDate(QDate(shown.year(), month, day));
-    setSelectedSection(MonthSection);
+    const int widest = section == DaySection ? 31 : 12;
+    const int number = firstDigit_ >= 0 ? firstDigit_ * 10 + digit : digit;
+    firstDigit_ = firstDigit_ < 0 && digit * 10 <= widest ? digit : -1;
+    if (number == 0) return;
+    if (section == DaySection)
+      setDate(DayInMonth(shown.year(), shown.month(), number));
+    else
+      setDate(DayInMonth(shown.year(), std::min(number, 12), shown.day()));
+    setSelectedSection(section);
   }
 
-  bool monthAfterOne_ = false;
+  // Whatever was being typed into a field is done: another key, a click, the focus going.
+  void EndTyping() {
+    CompleteYear();
+    firstDigit_ = -1;
+  }
+
+  // A year typed in fewer than four digits, once the user goes on, is the latest year up to
+  // this one that ends in them (85 is 1985), so that the field never shows one year while
+  // holding another.
+  void CompleteYear() {
+    const QString typed = sectionText(YearSection);
+    if (typed.isEmpty() || typed.size() >= 4) return;
+    bool isNumber = false;
+    const int digits = typed.toInt(&isNumber);
+    if (!isNumber) return;
+    int modulus = 1;
+    for (qsizetype i = 0; i < typed.size(); ++i) modulus *= 10;
+    const int thisYear = QDate::currentDate().year();
+    const int year = std::clamp(thisYear - ((thisYear - digits) % modulus + modulus) % modulus,
+                                minimumDate().year(), maximumDate().year());
+    setDate(DayInMonth(year, date().month(), date().day()));
+  }
+
+  // The day, or the month's last day where the month is shorter.
+  static QDate DayInMonth(int year, int month, int day) {
+    return QDate(year, month, std::min(day, QDate(year, month, 1).daysInMonth()));
+  }
+
+  int firstDigit_ = -1;  // the first of two digits typed into the day or the month
 };
 
 DateField* FieldOf(const TDateTimePicker& picker) {

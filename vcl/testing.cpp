@@ -80,9 +80,9 @@ QWidget* FocusTarget() {
 }  // namespace
 
 void PressKey(Key key) {
-  static const Qt::Key keys[] = {Qt::Key_Return,  Qt::Key_Escape, Qt::Key_Tab,
-                                 Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,
-                                 Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Space};
+  static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Backtab,
+                                 Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left, Qt::Key_Right,
+                                 Qt::Key_Space,  Qt::Key_Home,   Qt::Key_End};
   if (QWidget* target = FocusTarget()) QTest::keyClick(target, keys[key]);
 }
 

@@ -15,7 +15,7 @@ class TForm;
 
 namespace vcl::testing {
 
-enum Key { kReturn, kEscape, kTab, kBacktab, kUp, kDown, kLeft, kRight, kSpace };
+enum Key { kReturn, kEscape, kTab, kBacktab, kUp, kDown, kLeft, kRight, kSpace, kHome, kEnd };
 
 // Mouse input at a point of the window (client coordinates), given to whatever widget lies
 // there, as a real press would be.

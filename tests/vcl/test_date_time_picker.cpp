@@ -46,6 +46,25 @@ class DateTimePickerTest : public ControlTest {
     return static_cast<QDateEdit*>(picker->Widget());
   }
   static QString Text(const TDateTimePicker* picker) { return Edit(picker)->text(); }
+  static QLineEdit* Line(const TDateTimePicker* picker) {
+    return Edit(picker)->findChild<QLineEdit*>();
+  }
+
+  // A point of the form over the character at index `at` of the field's text; past the text's
+  // end, a point of the empty part of the field left of the spin buttons.
+  QPoint OverCharacter(const TDateTimePicker* picker, int at) {
+    QLineEdit* line = Line(picker);
+    const int middle = line->height() / 2;
+    int x = 0;
+    while (x < line->width() - 3 && line->cursorPositionAt(QPoint(x, middle)) <= at) ++x;
+    return line->mapTo(Form().Widget(), QPoint(x - 1, middle));
+  }
+
+  void Click(QPoint at) {
+    vt::Press(Form(), at.x(), at.y());
+    vt::Release(Form(), at.x(), at.y());
+    vt::ProcessEvents();
+  }
 
   // The whole text shows at once: with the cursor at its end, its first letter is still in view.
   static bool TextFits(const TDateTimePicker* picker) {
@@ -184,6 +203,126 @@ TEST_F(DateTimePickerTest, LeftAndRightGoFromFieldToField) {
     EXPECT_EQ(edit->findChild<QLineEdit*>()->selectedText().toStdString(), step.selected);
   }
   EXPECT_EQ(picker->Date(), kMotherBorn);
+}
+
+struct ClickThenKeys {
+  const char* name;
+  int at;  // index of a character of "7 августа 1980 г."; past its end: right of the text
+  std::function<void()> keys;
+  TDate date;
+  int changes;
+};
+
+TEST_F(DateTimePickerTest, AClickSelectsTheFieldUnderIt) {
+  const auto type = [](const char* text) { return [text] { vt::TypeText(text); }; };
+  const std::vector<ClickThenKeys> cases = {
+      {"the day, then digits", 0, type("15"), {1980, 8, 15}, 2},
+      {"the month, then a digit", 4, type("3"), {1980, 3, 7}, 1},
+      {"the year, then four digits", 12, type("1975"), {1975, 8, 7}, 1},
+      {"right of the text: the year", 40, [] { vt::PressKey(vt::kUp); }, {1981, 8, 7}, 1},
+      {"the year, then Home and digits for the day",
+       12,
+       [] { vt::PressKey(vt::kHome), vt::TypeText("15"); },
+       {1980, 8, 15},
+       2},
+  };
+  TDateTimePicker* picker = NewPicker(86);
+  TDateTimePicker* other = NewPicker(230);
+  ShowForm();
+  for (const ClickThenKeys& c : cases) {
+    SCOPED_TRACE(c.name);
+    picker->SetDate(kMotherBorn);
+    other->SetFocus();  // the click brings the focus too
+    vt::ProcessEvents();
+    Click(OverCharacter(picker, c.at));
+    changes_ = 0;
+    c.keys();
+    EXPECT_EQ(picker->Date(), c.date);
+    EXPECT_EQ(changes_, c.changes);
+    // The spin buttons still work on the field chosen.
+    vt::PressKey(vt::kDown);
+    EXPECT_NE(picker->Date(), c.date);
+  }
+}
+
+struct TypedDay {
+  const char* name;
+  TDate from;
+  const char* typed;
+  TDate date;
+  const char* text;
+};
+
+// Typing a day never changes the month or the year.
+TEST_F(DateTimePickerTest, ATypedDayStaysInItsMonth) {
+  const std::vector<TypedDay> cases = {
+      {"31 in February of a leap year", {1980, 2, 7}, "31", {1980, 2, 29}, "29 февраля 1980 г."},
+      {"30 in February", {1980, 2, 7}, "30", {1980, 2, 29}, "29 февраля 1980 г."},
+      {"29 in February of another year", {1981, 2, 7}, "29", {1981, 2, 28}, "28 февраля 1981 г."},
+      {"31 in April", {1980, 4, 7}, "31", {1980, 4, 30}, "30 апреля 1980 г."},
+      {"a leading zero", {1980, 8, 7}, "05", {1980, 8, 5}, "5 августа 1980 г."},
+      {"a digit that can start no day", {1980, 8, 7}, "45", {1980, 8, 5}, "5 августа 1980 г."},
+  };
+  TDateTimePicker* picker = FocusedPicker();
+  for (const TypedDay& c : cases) {
+    SCOPED_TRACE(c.name);
+    picker->SetDate(c.from);
+    vt::PressKey(vt::kHome);
+    vt::TypeText(c.typed);
+    EXPECT_EQ(picker->Date(), c.date);
+    EXPECT_EQ(Text(picker).toStdString(), c.text);
+  }
+}
+
+struct TypedYear {
+  const char* name;
+  const char* typed;
+  std::function<void()> leave;
+  TDate date;
+  const char* text;
+};
+
+// What the field shows is the date it holds, also after a year typed in part.
+TEST_F(DateTimePickerTest, AYearTypedInPartIsCompleted) {
+  TDateTimePicker* other = NewPicker(86);
+  TDateTimePicker* picker = NewPicker(262);
+  ShowForm();
+  const auto key = [](vt::Key key) { return [key] { vt::PressKey(key); }; };
+  const std::vector<TypedYear> cases = {
+      {"two digits, then Left", "85", key(vt::kLeft), {1985, 3, 31}, "31 марта 1985 г."},
+      {"two digits, then the next control",
+       "85",
+       [other] { other->SetFocus(); },
+       {1985, 3, 31},
+       "31 марта 1985 г."},
+      {"two digits, then Up", "85", key(vt::kUp), {1986, 3, 31}, "31 марта 1986 г."},
+      {"four digits of an early year", "1752", [] {}, {1752, 3, 31}, "31 марта 1752 г."},
+  };
+  for (const TypedYear& c : cases) {
+    SCOPED_TRACE(c.name);
+    picker->SetDate(TDate{1980, 3, 31});
+    picker->SetFocus();
+    vt::ProcessEvents();
+    vt::PressKey(vt::kEnd);
+    vt::TypeText(c.typed);
+    c.leave();
+    vt::ProcessEvents();
+    EXPECT_EQ(picker->Date(), c.date);
+    EXPECT_EQ(Text(picker).toStdString(), c.text);
+  }
+}
+
+TEST_F(DateTimePickerTest, TheWheelTakesTheFocusToTheFieldItTurns) {
+  TDateTimePicker* focused = NewPicker(86);
+  TDateTimePicker* turned = NewPicker(262);
+  ShowForm();
+  focused->SetFocus();
+  vt::ProcessEvents();
+  vt::Wheel(Form(), turned->Left() + 20, turned->Top() + 10, 1);
+  vt::ProcessEvents();
+  EXPECT_TRUE(vt::HasFocus(*turned));
+  EXPECT_FALSE(vt::HasFocus(*focused));
+  EXPECT_EQ(turned->Date(), (TDate{1980, 8, 8}));
 }
 
 TEST_F(DateTimePickerTest, TabLeavesForTheNextControl) {
