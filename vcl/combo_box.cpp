@@ -1,7 +1,11 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "vcl/dispatch.h"
 #include "vcl/form_reader.h"
@@ -23,6 +27,7 @@ class DropDownListStyle : public QProxyStyle {
 };
 
 // The field is painted flat in the control's colour; the style paints it as a shaded button.
+// A letter picks the next entry that begins with it, as the system's list does.
 class PickList : public QComboBox {
  public:
   PickList() {
@@ -36,12 +41,58 @@ class PickList : public QComboBox {
     QStylePainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
+    // The focus frame shows however the focus came, not only after Tab.
+    if (hasFocus()) option.state |= QStyle::State_KeyboardFocusChange;
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     painter.fillRect(field, palette().color(QPalette::Base));
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString text = event->text();
+    const bool letter = text.size() == 1 && text[0].isLetterOrNumber() &&
+                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!letter) {
+      typed_.clear();
+      return QComboBox::keyPressEvent(event);
+    }
+    TypeLetter(text[0].toLower());
+  }
+
+ private:
+  // The same letter again goes on to the next entry with it, however fast; other letters typed
+  // quickly search for the beginning typed so far.
+  void TypeLetter(QChar letter) {
+    const bool quick =
+        sinceTyped_.isValid() && sinceTyped_.elapsed() < QApplication::keyboardInputInterval();
+    sinceTyped_.start();
+    const bool sameAgain = quick && typed_.count(letter) == typed_.size();
+    typed_ = quick ? typed_ + letter : QString(letter);
+    if (quick && !sameAgain)
+      Pick(Find(typed_, std::max(currentIndex(), 0)));
+    else
+      Pick(Find(QString(letter), currentIndex() + 1));
+  }
+
+  // The first entry from `start` on, round to the beginning, that begins with the text.
+  int Find(const QString& beginning, int start) const {
+    for (int k = 0; k < count(); ++k) {
+      const int i = (start + k) % count();
+      if (itemText(i).startsWith(beginning, Qt::CaseInsensitive)) return i;
+    }
+    return -1;
+  }
+
+  void Pick(int index) {
+    if (index < 0 || index == currentIndex()) return;
+    setCurrentIndex(index);
+    emit activated(index);
+  }
+
+  QString typed_;
+  QElapsedTimer sinceTyped_;
 };
 
 PickList* ListOf(const TComboBox& combo) {

@@ -2,6 +2,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -127,6 +128,51 @@ TEST_F(ComboBoxTest, EveryChangeByTheUserFiresOnChangeOnce) {
     EXPECT_EQ(changes_, 1);
     EXPECT_FALSE(List()->view()->isVisible());
   }
+}
+
+struct Letters {
+  const char* name;
+  int from;
+  std::u16string letters;  // typed quickly, one after the other
+  int to;
+  int changes;
+};
+
+TEST_F(ComboBoxTest, LettersFindEntries) {
+  const std::vector<Letters> cases = {
+      {"the same first letter again goes on to the next entry", -1, u"мм", 4, 2},
+      {"and from the last one round to the first", 4, u"м", 2, 1},
+      {"other letters typed quickly search for the beginning", -1, u"июл", 6, 2},
+      {"a letter of one entry only keeps it", -1, u"оо", 9, 1},
+      {"a beginning that no entry has changes nothing", 0, u"щ", 0, 0},
+  };
+  for (const Letters& c : cases) {
+    SCOPED_TRACE(c.name);
+    combo_->SetItemIndex(c.from);
+    changes_ = 0;
+    for (char16_t letter : c.letters) TypeLetter(letter);
+    vt::ProcessEvents();
+    EXPECT_EQ(combo_->ItemIndex(), c.to);
+    EXPECT_EQ(changes_, c.changes);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);  // the next row starts anew
+  }
+}
+
+// The focus shows as soon as the field has it, also when the program gave it, and leaves with it.
+TEST_F(ComboBoxTest, TheFieldShowsTheFocusWhenItHasIt) {
+  auto* other = Place<TComboBox>(10, 10, 100, 21);
+  vt::ProcessEvents();
+  const QImage focused = List()->grab().toImage();
+  other->SetFocus();
+  vt::ProcessEvents();
+  EXPECT_NE(List()->grab().toImage(), focused);
+  combo_->SetFocus();
+  vt::ProcessEvents();
+  EXPECT_EQ(List()->grab().toImage(), focused);
+  // The measure itself: a focus frame drawn only after Tab would leave these alike.
+  vt::PressKey(vt::kTab);
+  vt::PressKey(vt::kBacktab);
+  EXPECT_EQ(List()->grab().toImage(), focused);
 }
 
 TEST_F(ComboBoxTest, ProgramSelectionIsQuietAndNoneLeavesTheFieldBlank) {
