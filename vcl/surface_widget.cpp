@@ -1,12 +1,13 @@
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
-#include <QWindow>
 
 #include "vcl/forms.h"
 #include "vcl/painter.h"
 #include "vcl/qt_bridge.h"
+#include "vcl/window_move.h"
 
 namespace {
 
@@ -95,7 +96,11 @@ class SurfaceWidget : public QWidget {
       TWMNCHitTest message{at.x(), at.y(), 0};
       form_->WMNCHitTest(message);
       if (message.Result == HTCAPTION) {
-        if (event->button() == Qt::LeftButton) StartMove(event->globalPosition().toPoint());
+        if (event->button() == Qt::LeftButton) {
+          moveArmed_ = true;
+          pressOrigin_ = event->globalPosition().toPoint();
+          windowOrigin_ = window()->pos();
+        }
         return;
       }
     }
@@ -108,10 +113,7 @@ class SurfaceWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override {
     event->accept();
     const QPoint at = event->position().toPoint();
-    if (following_) {
-      window()->move(windowOrigin_ + event->globalPosition().toPoint() - pressOrigin_);
-      return;
-    }
+    if (moveArmed_ || following_) return FollowDrag(*event);
     TControl* under = captured_ ? captured_ : control_->GraphicControlAt(at.x(), at.y());
     const bool hand = under && under->Cursor() == crHandPoint;
     setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -119,7 +121,7 @@ class SurfaceWidget : public QWidget {
 
   void mouseReleaseEvent(QMouseEvent* event) override {
     event->accept();
-    following_ = false;
+    moveArmed_ = following_ = false;
     if (!captured_) return;
     TGraphicControl* target = captured_;
     if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
@@ -144,18 +146,28 @@ class SurfaceWidget : public QWidget {
   }
 
  private:
-  // The window system moves the window where it can; elsewhere the window follows the mouse.
-  void StartMove(QPoint globalPress) {
-    QWindow* handle = window()->windowHandle();
-    if (handle && handle->startSystemMove()) return;
-    following_ = true;
-    pressOrigin_ = globalPress;
-    windowOrigin_ = window()->pos();
+  // A move starts only while the left button is held, once the mouse has gone past the drag
+  // distance: a press and release without motion is a click, however quickly they come. The
+  // window system moves the window where it can, by the whole drag; elsewhere the window
+  // follows the mouse.
+  void FollowDrag(const QMouseEvent& event) {
+    const QPoint dragged = event.globalPosition().toPoint() - pressOrigin_;
+    if (!(event.buttons() & Qt::LeftButton)) {
+      moveArmed_ = following_ = false;
+      return;
+    }
+    if (moveArmed_ && dragged.manhattanLength() < QApplication::startDragDistance()) return;
+    if (moveArmed_) {
+      moveArmed_ = false;
+      following_ = !StartWindowMove(window()->windowHandle(), pressOrigin_);
+    }
+    if (following_) window()->move(windowOrigin_ + dragged);
   }
 
   TWinControl* control_;
   TForm* form_ = nullptr;  // set once the form is constructed
   TGraphicControl* captured_ = nullptr;
+  bool moveArmed_ = false;  // a press on the caption that a drag may turn into a move
   bool following_ = false;
   QPoint pressOrigin_;
   QPoint windowOrigin_;

@@ -1,0 +1,11 @@
+#pragma once
+
+// Handing a window move to the window system, for the library's own .cpp files.
+
+class QPoint;
+class QWindow;
+
+// Starts a move of the window by the window system as if the drag had begun at the press, a
+// point on the screen in the toolkit's coordinates; false where the window system moves no
+// windows for its clients.
+bool StartWindowMove(QWindow* window, const QPoint& press);
