@@ -39,8 +39,12 @@ void ShowMessage(const std::string& text) {
   if (CurrentSeams().messageBox) return CurrentSeams().messageBox(caption, text);
 
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  QDialog box(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint);
+  // A dialog of the main window, so that a window manager minimises the two together: a box
+  // hidden on its own would leave the main window on the screen, taking no input.
+  TForm* mainForm = Application ? Application->MainForm() : nullptr;
+  QDialog box(mainForm ? mainForm->Widget() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                           Qt::WindowTitleHint |
+                                                           Qt::WindowCloseButtonHint);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setWindowModality(Qt::ApplicationModal);
   auto* label = new QLabel(QString::fromStdString(text));
