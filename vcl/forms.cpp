@@ -231,7 +231,17 @@ class StartMessages {
     held_.push_back({type, context.category ? context.category : "", text});
   }
 
+  // What kept the toolkit from starting: a platform plugin that is not there (a misspelt
+  // QT_QPA_PLATFORM), or else a display that does not answer.
   static std::string NoDisplay() {
+    static const QString kNoPlugin = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const Held& message : held_) {
+      const qsizetype at = message.text.indexOf(kNoPlugin);
+      if (at < 0) continue;
+      const qsizetype start = at + kNoPlugin.size();
+      const QString plugin = message.text.mid(start, message.text.indexOf(u'"', start) - start);
+      return "нет модуля платформы Qt «" + plugin.toStdString() + "» (QT_QPA_PLATFORM)";
+    }
     const QByteArray x11 = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (x11.isEmpty() && wayland.isEmpty())

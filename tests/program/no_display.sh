@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Started where no display answers, the program says so in one line on standard error and ends
-# with exit code 1: no abort, no core dump.
+# Started where no display answers, or on a platform that does not exist, the program says so
+# in one line on standard error and ends with exit code 1: no abort, no core dump.
 # Usage: no_display.sh PROGRAM
 set -u
 program=$1
@@ -31,4 +31,6 @@ check() {  # name expected-text environment...
 check no_variables "WAYLAND_DISPLAY"
 check display_without_server ":${absent}" DISPLAY=":${absent}"
 check empty_display "DISPLAY" DISPLAY=
+# A platform that does not exist is named as the cause, whatever the display.
+check unknown_platform "«bogus»" DISPLAY=":${absent}" QT_QPA_PLATFORM=bogus
 [ "$failures" -eq 0 ]
