@@ -11,8 +11,8 @@ import time
 
 from harness import (Failure, Picture, Program, Rect, check, check_same, click, drag,
                      frame_extents, key, move_pointer, pointer_window, root_window, run,
-                     screen_size, screenshot, stays, wait_for, window_geometry, window_name,
-                     window_state)
+                     screen_size, screenshot, stays, tap, type_text, wait_for, window_geometry,
+                     window_name, window_state)
 
 ROOT_COLOUR = (255, 0, 255)  # painted on the root by run_case.sh; no picture of the program has it
 
@@ -29,6 +29,9 @@ BOY_LABEL = Rect(224, 151, 51, 13)
 GIRL_LABEL = Rect(224, 234, 49, 13)
 LIST_FIELD = Rect(180, 113, 119, 15)  # inside the list's frame, left of its arrow
 MOTHER_DATE = Rect(262, 60, 137, 21)
+FATHER_DATE = Rect(86, 60, 137, 21)
+MOTHER_DAY = (268, 70)  # over the "7" of "7 августа 1980 г."
+MOTHER_MONTH_NAME = (290, 70)  # over "августа"
 MANUAL_BUTTON = (38, 263)
 EXIT_BUTTON = (468, 22)
 MINIMIZE_BUTTON = (433, 22)
@@ -46,7 +49,9 @@ class Session:
         self.setup = setup
         self.render_chart = render_chart
         self.source_dir = source_dir
-        self.program = Program(program)
+        # The program's own Russian locale, as its users run it.
+        self.program = Program(program, LANG="ru_RU.UTF-8", LC_ALL="")
+        self.mother_month = MOTHER_MONTH
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-charts-")
         self.shown_word = None  # the verdict label showing its word: "boy", "girl" or None
 
@@ -59,11 +64,12 @@ class Session:
 
     def expected_chart(self, month):
         path = os.path.join(self.folder.name, f"chart-{month}.ppm")
-        verdict, days = run(self.render_chart, MOTHER_MONTH, FATHER_MONTH, month, path).split()
+        verdict, days = run(self.render_chart, self.mother_month, FATHER_MONTH, month,
+                            path).split()
         with open(path, "rb") as chart:
             return Picture.from_ppm(chart.read()), verdict, int(days)
 
-    def pick_and_check(self, window, keys, month):
+    def pick_and_check(self, window, keys, month, delay=60):
         """Presses keys in the month list and checks that the month's result is shown."""
         expected, verdict, days = self.expected_chart(month)
         if verdict != "unchanged":
@@ -72,7 +78,7 @@ class Session:
                            None: (None, None)}[self.shown_word]
         labels = [BOY_LABEL.moved(-CHART.x, -CHART.y), GIRL_LABEL.moved(-CHART.x, -CHART.y)]
         what = f"month {month} ({days} days, {verdict})"
-        key(*keys)
+        key(*keys, delay=delay)
         area = CHART.moved(window.rect.x, window.rect.y)
         last = {}
 
@@ -262,6 +268,72 @@ def case_manual(session):
     key("Return")
     wait_for(lambda: window_geometry(box.id) is None, "the message box to close on Enter", 10)
     session.pick_and_check(window, ["Down"], 1)
+
+
+def case_manual_minimise(session):
+    """Minimising the manual's message box takes the main window with it; restoring the main
+    window brings both back, and the box still closes on Enter."""
+    window = session.main_window()
+    click(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
+    box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
+                   "the message box")
+    run("xdotool", "windowminimize", box.id)
+    wait_for(lambda: window_geometry(box.id) is None, "the message box to leave the screen", 10)
+    wait_for(lambda: window_geometry(window.id) is None,
+             "the main window to leave the screen with its message box", 10)
+    run("xdotool", "windowactivate", window.id)  # what a task bar does
+    wait_for(lambda: window_geometry(box.id) is not None, "the message box back", 10)
+    move_pointer(1, 1)
+    key("Return")
+    wait_for(lambda: window_geometry(box.id) is None, "the message box to close on Enter", 10)
+    session.pick_and_check(window, ["Down"], 1)
+
+
+def case_tap(session):
+    """A tap on the surface, press and release back to back, is a click: the window does not
+    follow the pointer afterwards, and keys still reach the program."""
+    window = session.main_window()
+    x, y = window.rect.x + 120, window.rect.y + 180
+    for attempt in range(3):
+        tap(x, y)
+        for step in range(1, 6):
+            move_pointer(x + 15 * step, y + 8 * step)
+            time.sleep(0.05)
+        stays(lambda: window_geometry(window.id) == window.rect,
+              f"the window followed the pointer after tap {attempt + 1}")
+    move_pointer(1, 1)
+    session.pick_and_check(window, ["Down"], 1)
+
+
+def case_date_click(session):
+    """A click selects the field of a date under it, and digits typed replace that field: the
+    mother's date typed as the father's shows as his does, and counts as March."""
+    window = session.main_window()
+    click(window.rect.x + MOTHER_DAY[0], window.rect.y + MOTHER_DAY[1])
+    type_text("11")
+    click(window.rect.x + MOTHER_MONTH_NAME[0], window.rect.y + MOTHER_MONTH_NAME[1])
+    type_text("3")
+    move_pointer(1, 1)
+    key("Tab", "Tab")  # over the father's date to the month list: neither date has the focus
+    time.sleep(0.3)
+    shot = screenshot()
+    inside = Rect(2, 2, MOTHER_DATE.width - 4, MOTHER_DATE.height - 4)  # the corners show the sky
+    check_same(shot.crop(inside.moved(window.rect.x + MOTHER_DATE.x, window.rect.y + MOTHER_DATE.y)),
+               shot.crop(inside.moved(window.rect.x + FATHER_DATE.x, window.rect.y + FATHER_DATE.y)),
+               "the mother's date typed as 11 March beside the father's")
+    session.mother_month = 3
+    session.pick_and_check(window, ["Down"], 1)
+
+
+def case_letters(session):
+    """On a Russian layout, the same first letter typed again quickly goes on to the next month
+    that begins with it: "м" twice is May."""
+    window = session.main_window()
+    run("setxkbmap", "ru")
+    try:
+        session.pick_and_check(window, ["Cyrillic_em", "Cyrillic_em"], 5, delay=150)
+    finally:
+        run("setxkbmap", "us")
 
 
 def about_box(session):

@@ -205,8 +205,12 @@ def pointer_window():
     raise Failure("xdotool names no window under the pointer")
 
 
-def key(*names):
-    run("xdotool", "key", "--delay", "60", *names)
+def key(*names, delay=60):
+    run("xdotool", "key", "--delay", delay, *names)
+
+
+def type_text(text):
+    run("xdotool", "type", "--delay", "150", text)
 
 
 def move_pointer(x, y):
@@ -214,6 +218,16 @@ def move_pointer(x, y):
 
 
 def click(x, y):
+    """A click as a hand makes it: the button held for about 120 ms."""
+    run("xdotool", "mousemove", x, y)
+    time.sleep(0.05)
+    run("xdotool", "mousedown", "1")
+    time.sleep(0.12)
+    run("xdotool", "mouseup", "1")
+
+
+def tap(x, y):
+    """A click as a touchpad taps it: press and release back to back."""
     run("xdotool", "mousemove", x, y)
     time.sleep(0.05)
     run("xdotool", "click", "1")
@@ -237,11 +251,11 @@ def drag(x, y, dx, dy, steps=10):
 class Program:
     """The program started as a user starts it, ended by its process id."""
 
-    def __init__(self, path):
+    def __init__(self, path, **variables):
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-")
         runtime = os.path.join(self.folder.name, "runtime")
         os.mkdir(runtime, 0o700)
-        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, **variables)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
             environment.pop(name, None)
         self.log_path = os.path.join(self.folder.name, "program.log")
