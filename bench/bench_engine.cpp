@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 #include "engine/curve_selection.h"
 #include "engine/daily_curves.h"
 #include "engine/month_evaluation.h"
@@ -43,7 +41,7 @@ BENCHMARK(BM_EvaluateAllCombinations);
 
 // One curve value; the day walks through a 31-day month as EvaluateMonth's loop does.
 void BM_CurveValue(benchmark::State& state) {
-  std::uint8_t day = 1;
+  int day = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(CurveValue(12, 1, day, 31));
     day = day == 31 ? 1 : day + 1;

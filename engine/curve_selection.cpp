@@ -18,15 +18,15 @@ std::uint8_t LookupPairCode(const BirthMonthTable& table, int motherMonth, int f
   return table.cells[(motherMonth - 1) * 12 + (fatherMonth - 1)];
 }
 
-std::uint8_t CycleStart(std::uint8_t pairCode) {
+int CycleStart(int pairCode) {
   RequireInRange(pairCode, 1, 12, "pairCode");
   if (pairCode <= 6) return 7 - pairCode;
   if (pairCode == 7) return 1;  // shares the cycle of pair code 6; no cycle begins at curve 7
   return 20 - pairCode;
 }
 
-std::uint8_t SelectCurve(std::uint8_t pairCode, std::uint8_t conceptionMonth) {
+int SelectCurve(int pairCode, int conceptionMonth) {
   const int start = CycleStart(pairCode);
   RequireInRange(conceptionMonth, 1, 12, "conceptionMonth");
-  return static_cast<std::uint8_t>((start - 1 + conceptionMonth - 1) % 12 + 1);
+  return (start - 1 + conceptionMonth - 1) % 12 + 1;
 }

@@ -15,7 +15,7 @@ void BuildBirthMonthTable(BirthMonthTable& table);
 std::uint8_t LookupPairCode(const BirthMonthTable& table, int motherMonth, int fatherMonth);
 
 // Pair code 1..12 -> the curve number at which its twelve-month cycle begins.
-std::uint8_t CycleStart(std::uint8_t pairCode);
+int CycleStart(int pairCode);
 
 // Pair code and conception month (each 1..12) -> curve number 1..12.
-std::uint8_t SelectCurve(std::uint8_t pairCode, std::uint8_t conceptionMonth);
+int SelectCurve(int pairCode, int conceptionMonth);

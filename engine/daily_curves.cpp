@@ -68,7 +68,7 @@ Real EvaluateCurve(int curve, Real x) {
 
 }  // namespace
 
-double Phase(std::uint8_t day, std::uint8_t daysInMonth) {
+double Phase(int day, int daysInMonth) {
   if (daysInMonth != 28 && daysInMonth != 30 && daysInMonth != 31) {
     ThrowOutOfRange("daysInMonth", daysInMonth);
   }
@@ -76,8 +76,7 @@ double Phase(std::uint8_t day, std::uint8_t daysInMonth) {
   return static_cast<double>(4 * (day - 1)) / daysInMonth;
 }
 
-double CurveValue(std::uint8_t pairCode, std::uint8_t conceptionMonth, std::uint8_t day,
-                  std::uint8_t daysInMonth) {
+double CurveValue(int pairCode, int conceptionMonth, int day, int daysInMonth) {
   const int curve = SelectCurve(pairCode, conceptionMonth);
   const Real x = Phase(day, daysInMonth);
   return static_cast<double>(EvaluateCurve(curve, x));

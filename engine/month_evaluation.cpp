@@ -40,8 +40,8 @@ MonthEvaluation EvaluateMonth(const BirthMonthTable& table, const CalendarDate& 
       CurveValue(result.pairCode, result.conceptionMonth, VerdictDay, result.daysInMonth);
   result.verdict = VerdictOf(result.verdictValue);
   for (int day = 1; day <= result.daysInMonth; ++day) {
-    result.dailyValues.push_back(CurveValue(result.pairCode, result.conceptionMonth,
-                                            static_cast<std::uint8_t>(day), result.daysInMonth));
+    result.dailyValues.push_back(
+        CurveValue(result.pairCode, result.conceptionMonth, day, result.daysInMonth));
   }
   return result;
 }

@@ -91,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(NamedCells, LookupPairCodeTest, testing::ValuesIn(kLook
 TEST(CycleStartTest, MatchesTheCycleTable) {
   constexpr std::array<int, 12> kExpected{6, 5, 4, 3, 2, 1, 1, 12, 11, 10, 9, 8};
   for (int code = 1; code <= 12; ++code) {
-    EXPECT_EQ(CycleStart(static_cast<std::uint8_t>(code)), kExpected[code - 1])
-        << "pair code " << code;
+    EXPECT_EQ(CycleStart(code), kExpected[code - 1]) << "pair code " << code;
   }
 }
 
@@ -107,9 +106,7 @@ class SelectCurveTest : public testing::TestWithParam<SelectCase> {};
 
 TEST_P(SelectCurveTest, GivesTheCurve) {
   const SelectCase& c = GetParam();
-  EXPECT_EQ(SelectCurve(static_cast<std::uint8_t>(c.pairCode),
-                        static_cast<std::uint8_t>(c.conceptionMonth)),
-            c.curve);
+  EXPECT_EQ(SelectCurve(c.pairCode, c.conceptionMonth), c.curve);
 }
 
 // Pair code 7 starts at curve 1: mother born in March, father in January.
@@ -130,9 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Cycles, SelectCurveTest, testing::ValuesIn(kSelectCases
 
 TEST(SelectCurveTest, PairCodesSixAndSevenSelectTheConceptionMonth) {
   for (int month = 1; month <= 12; ++month) {
-    const auto m = static_cast<std::uint8_t>(month);
-    EXPECT_EQ(SelectCurve(6, m), month) << "month " << month;
-    EXPECT_EQ(SelectCurve(7, m), month) << "month " << month;
+    EXPECT_EQ(SelectCurve(6, month), month) << "month " << month;
+    EXPECT_EQ(SelectCurve(7, month), month) << "month " << month;
   }
 }
 
@@ -140,8 +136,7 @@ TEST(SelectCurveTest, EachPairCodeRunsThroughAllTwelveCurves) {
   for (int code = 1; code <= 12; ++code) {
     std::array<int, 13> seen{};
     for (int month = 1; month <= 12; ++month) {
-      const int curve =
-          SelectCurve(static_cast<std::uint8_t>(code), static_cast<std::uint8_t>(month));
+      const int curve = SelectCurve(code, month);
       ASSERT_GE(curve, 1);
       ASSERT_LE(curve, 12);
       ++seen[curve];

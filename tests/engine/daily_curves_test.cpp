@@ -14,8 +14,7 @@ constexpr std::array<int, 3> kMonthLengths{28, 30, 31};
 
 // Pair code 7 starts its cycle at curve 1, so conception month k selects curve k.
 double CurveAt(int curve, int day, int daysInMonth) {
-  return CurveValue(7, static_cast<std::uint8_t>(curve), static_cast<std::uint8_t>(day),
-                    static_cast<std::uint8_t>(daysInMonth));
+  return CurveValue(7, curve, day, daysInMonth);
 }
 
 // Half a unit in the last printed decimal.
@@ -28,7 +27,7 @@ std::string CurveName(int curve) {
 
 TEST(PhaseTest, NamedPhases) {
   for (int days : kMonthLengths) {
-    EXPECT_EQ(Phase(1, static_cast<std::uint8_t>(days)), 0.0) << days << " days";
+    EXPECT_EQ(Phase(1, days), 0.0) << days << " days";
   }
   EXPECT_EQ(Phase(16, 30), 2.0);
   EXPECT_EQ(Phase(31, 31), 120.0 / 31.0);
@@ -172,13 +171,10 @@ INSTANTIATE_TEST_SUITE_P(AllCurves, SignChangeTest, testing::ValuesIn(kSignRows)
 
 TEST(CurveValueTest, PairCodesSixAndSevenGiveIdenticalValues) {
   for (int month = 1; month <= 12; ++month) {
-    const auto m = static_cast<std::uint8_t>(month);
     for (int days : kMonthLengths) {
-      const auto n = static_cast<std::uint8_t>(days);
       for (int day = 1; day <= days; ++day) {
-        const auto d = static_cast<std::uint8_t>(day);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(CurveValue(6, m, d, n)),
-                  std::bit_cast<std::uint64_t>(CurveValue(7, m, d, n)))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(CurveValue(6, month, day, days)),
+                  std::bit_cast<std::uint64_t>(CurveValue(7, month, day, days)))
             << "month " << month << ", day " << day << " of " << days;
       }
     }

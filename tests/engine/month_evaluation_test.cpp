@@ -100,9 +100,7 @@ TEST_F(MonthEvaluationTest, DailyValuesFollowTheCurveDayByDay) {
   const MonthEvaluation e = Evaluate(2, 1, 2);  // pair code 10, curve 11, 28 days
   ASSERT_EQ(e.dailyValues.size(), 28u);
   for (int day = 1; day <= 28; ++day) {
-    EXPECT_EQ(Bits(e.dailyValues[day - 1]),
-              Bits(CurveValue(10, 2, static_cast<std::uint8_t>(day), 28)))
-        << "day " << day;
+    EXPECT_EQ(Bits(e.dailyValues[day - 1]), Bits(CurveValue(10, 2, day, 28))) << "day " << day;
   }
 }
 
