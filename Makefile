@@ -36,5 +36,6 @@ bench-startup: build
 heavy: build
 	tools/heavy.sh $(BUILD)
 
+# The sanitizer and fuzzing builds of make test and make heavy, and the screenshot of make run.
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz out
