@@ -27,6 +27,10 @@ struct ErrorRow {
   const char* message;
 };
 
+void PrintTo(const ErrorRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
 const CalendarDate kMay{1980, 5, 5};
 const CalendarDate kMonth13{1980, 13, 1};
 const CalendarDate kMonthZero{1980, 0, 1};

@@ -68,6 +68,10 @@ struct LookupCase {
   int pairCode;
 };
 
+void PrintTo(const LookupCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class LookupPairCodeTest : public testing::TestWithParam<LookupCase> {};
 
 TEST_P(LookupPairCodeTest, GivesThePairCode) {
@@ -101,6 +105,10 @@ struct SelectCase {
   int conceptionMonth;
   int curve;
 };
+
+void PrintTo(const SelectCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SelectCurveTest : public testing::TestWithParam<SelectCase> {};
 

@@ -41,6 +41,10 @@ struct VerdictDayRow {
   std::array<double, 3> day16;  // 28, 30 and 31 days
 };
 
+void PrintTo(const VerdictDayRow& row, std::ostream* out) {
+  *out << CurveName(row.curve);
+}
+
 constexpr std::array<VerdictDayRow, 12> kVerdictDayRows{{
     {1, 0.0051, {50.496837, 50.026781, 49.761547}},
     {2, 48.9958, {41.417350, 41.992802, 42.216651}},
@@ -83,6 +87,10 @@ struct ShapeRow {
   double least;  // over all days of 28-, 30- and 31-day months
   double greatest;
 };
+
+void PrintTo(const ShapeRow& row, std::ostream* out) {
+  *out << CurveName(row.curve);
+}
 
 constexpr std::array<ShapeRow, 12> kShapeRows{{
     {1, 39.978181, 50.975451, 49.3277, 0.0051, 51.1576},
@@ -132,6 +140,10 @@ struct SignRow {
   bool startsPositive;
   std::array<int, 3> lastDayOfFirstSign;  // 28, 30 and 31 days
 };
+
+void PrintTo(const SignRow& row, std::ostream* out) {
+  *out << CurveName(row.curve);
+}
 
 constexpr std::array<SignRow, 12> kSignRows{{
     {1, true, {28, 30, 31}},

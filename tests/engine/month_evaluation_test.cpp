@@ -64,6 +64,10 @@ struct WorkedRow {
   std::optional<double> lastDay;
 };
 
+void PrintTo(const WorkedRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
 const std::array<WorkedRow, 6> kWorkedRows{{
     {"AugMar_Jan", 8, 3, 1, 12, 8, 31, -8.8948, Verdict::Girl, -5.9715, -11.1897},
     {"FebJan_Jan", 2, 1, 1, 10, 10, 31, 94.6788, Verdict::Boy, 8.0002, 70.8524},
@@ -151,6 +155,10 @@ struct DatePairRow {
   CalendarDate otherMother;
   CalendarDate otherFather;
 };
+
+void PrintTo(const DatePairRow& row, std::ostream* out) {
+  *out << row.name;
+}
 
 const std::array<DatePairRow, 4> kDatePairRows{{
     {"DaysDiffer", {1985, 5, 1}, {1983, 11, 30}, {1985, 5, 31}, {1983, 11, 1}},

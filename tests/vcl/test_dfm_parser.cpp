@@ -139,6 +139,10 @@ struct BadInput {
   const char* problem;  // a part of the message
 };
 
+void PrintTo(const BadInput& bad, std::ostream* out) {
+  *out << bad.name;
+}
+
 class DfmParserRejects : public testing::TestWithParam<BadInput> {};
 
 TEST_P(DfmParserRejects, NamingTheFormAndTheLine) {

@@ -34,6 +34,10 @@ struct WrongUse {
   const char* message;
 };
 
+void PrintTo(const WrongUse& wrong, std::ostream* out) {
+  *out << wrong.name;
+}
+
 class DfmValueRejects : public testing::TestWithParam<WrongUse> {};
 
 TEST_P(DfmValueRejects, AtTheValuesPosition) {
