@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/curve_selection.h"
-#include "engine/month_evaluation.h"
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
@@ -66,6 +65,3 @@ extern TfrmMain* frmMain;
 
 // Hands "mailto:" and the author's address to the desktop.
 void OpenAuthorMail();
-
-// Draws the daily values as bars about the zero line into the picture control.
-void DrawCurveChart(TImage* target, const MonthEvaluation& evaluation);

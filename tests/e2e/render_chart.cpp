@@ -12,7 +12,7 @@
 #include "engine/calendar.h"
 #include "engine/curve_selection.h"
 #include "engine/month_evaluation.h"
-#include "ui/main.h"
+#include "ui/curve_chart.h"
 #include "vcl/extctrls.h"
 #include "vcl/graphics.h"
 

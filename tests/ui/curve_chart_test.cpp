@@ -11,7 +11,7 @@
 #include "engine/curve_selection.h"
 #include "engine/month_evaluation.h"
 #include "tests/vcl/pixel_rows.h"
-#include "ui/main.h"
+#include "ui/curve_chart.h"
 #include "vcl/extctrls.h"
 #include "vcl/graphics.h"
 
