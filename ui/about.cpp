@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/main.h"
+#include "ui/author_mail.h"
 #include "ui/product.h"
 
 TfrmAbout* frmAbout = nullptr;

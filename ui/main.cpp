@@ -2,6 +2,7 @@
 
 #include "engine/month_evaluation.h"
 #include "ui/about.h"
+#include "ui/author_mail.h"
 #include "ui/curve_chart.h"
 #include "ui/logo.h"
 #include "ui/product.h"
@@ -155,9 +156,4 @@ void TfrmMain::imgAboutMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TfrmMain::Label1Click(TObject*) {
   OpenAuthorMail();
-}
-
-void OpenAuthorMail() {
-  const std::string link = std::string("mailto:") + AuthorMailAddress;
-  ShellExecuteA(nullptr, "open", link.c_str(), nullptr, nullptr, SW_HIDE);
 }

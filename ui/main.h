@@ -62,6 +62,3 @@ class TfrmMain : public TForm {
 };
 
 extern TfrmMain* frmMain;
-
-// Hands "mailto:" and the author's address to the desktop.
-void OpenAuthorMail();
