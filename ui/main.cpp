@@ -7,6 +7,7 @@
 #include "ui/logo.h"
 #include "ui/product.h"
 #include "vcl/dialogs.h"
+#include "vcl/windows.h"
 
 TfrmMain* frmMain = nullptr;
 
@@ -52,8 +53,7 @@ TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner) {
 }
 
 void TfrmMain::FormCreate(TObject*) {
-  region_ = CreateRoundRectRgn(0, 0, Width(), Height(), 50, 50);
-  SetWindowRgn(Handle(), region_, true);
+  SetWindowRgn(Handle(), CreateRoundRectRgn(0, 0, Width(), Height(), 50, 50), true);
   pnlCopyright->SetColor(RGBToColor(14, 15, 59));
   lblBoy->SetCaption("");
   lblGirl->SetCaption("");

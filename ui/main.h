@@ -5,7 +5,6 @@
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
-#include "vcl/windows.h"
 
 class TfrmMain : public TForm {
  public:
@@ -52,12 +51,9 @@ class TfrmMain : public TForm {
   // The window is dragged by its own surface.
   void WMNCHitTest(TWMNCHitTest& Message) override;
 
-  const BirthMonthTable& MonthTable() const { return birthMonthTable_; }
-
  private:
   void ResetResult();
 
-  HRGN region_ = nullptr;  // belongs to the window once applied
   BirthMonthTable birthMonthTable_;
 };
 

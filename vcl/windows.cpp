@@ -17,12 +17,6 @@
 #include "vcl/qt_bridge.h"
 #include "vcl/seams.h"
 
-bool TRegion::Contains(int x, int y) const {
-  for (const TRect& r : rects)
-    if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) return true;
-  return false;
-}
-
 // One span per row: the rows within a corner's reach are narrowed to the ellipse.
 HRGN CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) {
   auto region = std::make_unique<TRegion>();

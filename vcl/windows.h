@@ -16,7 +16,6 @@ using BOOL = int;
 // A region: the union of its rectangles.
 struct TRegion {
   std::vector<TRect> rects;
-  bool Contains(int x, int y) const;
 };
 using HRGN = TRegion*;
 
