@@ -2,11 +2,11 @@
 
 #include <array>
 #include <atomic>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
 #include "vcl/bmp_reader.h"
+#include "vcl/sysutils.h"
 
 namespace {
 
@@ -58,17 +58,6 @@ constexpr ClassicColor kClassicSystemColors[] = {
     {clBtnShadow, RGBToColor(128, 128, 128)},      {clBtnHighlight, RGBToColor(255, 255, 255)},
     {clInfoBk, RGBToColor(255, 255, 225)},
 };
-
-bool SameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
