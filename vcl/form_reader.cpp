@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
@@ -45,7 +44,7 @@ void FormReader::Read(const DfmObject& root) {
   ReadProperties(form_, root);
   ReadChildren(form_, root);
   // Not a structured binding: clang before 16 cannot capture one in the lambda.
-  for (const auto& field : form_.fields_) {
+  for (const auto& field : form_.Bindings().Fields()) {
     const std::string& name = field.first;
     const bool found = std::any_of(boundFields_.begin(), boundFields_.end(),
                                    [&](const std::string& bound) { return SameText(bound, name); });
@@ -75,7 +74,7 @@ void FormReader::ReadChildren(TControl& parent, const DfmObject& object) {
 }
 
 void FormReader::BindField(TControl& control, const DfmObject& object) {
-  for (const auto& [name, bind] : form_.fields_) {
+  for (const auto& [name, bind] : form_.Bindings().Fields()) {
     if (!SameText(name, object.name)) continue;
     if (!bind(&control))
       throw DfmError(formName_, object,
@@ -111,13 +110,11 @@ TColor FormReader::Color(const DfmProperty& property) const {
 template <class Event>
 Event FormReader::Handler(const DfmProperty& property) const {
   const std::string& name = property.value.AsIdentifier(formName_);
-  for (const auto& [handlerName, handler] : form_.handlers_) {
-    if (!SameText(handlerName, name)) continue;
-    const Event* fitting = std::get_if<Event>(&handler);
-    if (!fitting) Fail(property.value, "the handler '" + name + "' does not fit " + property.name);
-    return *fitting;
-  }
-  Fail(property.value, "no handler '" + name + "' in the form class");
+  const FormBindings::Handler* handler = form_.Bindings().FindHandler(name);
+  if (!handler) Fail(property.value, "no handler '" + name + "' in the form class");
+  const Event* fitting = std::get_if<Event>(handler);
+  if (!fitting) Fail(property.value, "the handler '" + name + "' does not fit " + property.name);
+  return *fitting;
 }
 
 TNotifyEvent FormReader::NotifyHandler(const DfmProperty& property) const {

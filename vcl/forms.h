@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "vcl/controls.h"
+#include "vcl/form_bindings.h"
 #include "vcl/windows.h"
 
 class FormReader;
@@ -67,6 +65,8 @@ class TForm : public TWinControl {
   void SetVisible(bool visible) override;
 
   bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  // The fields and handlers the form class bound by name, for reading its description.
+  const FormBindings& Bindings() const { return bindings_; }
 
  protected:
   // Reads the form description compiled in under this name (e.g. "main.dfm"),
@@ -81,26 +81,27 @@ class TForm : public TWinControl {
   template <class Form>
   void BindHandler(const std::string& name, void (Form::*method)(TObject*)) {
     Form* self = static_cast<Form*>(this);
-    handlers_[name] = TNotifyEvent([self, method](TObject* sender) { (self->*method)(sender); });
+    bindings_.AddHandler(
+        name, TNotifyEvent([self, method](TObject* sender) { (self->*method)(sender); }));
   }
   template <class Form>
   void BindHandler(const std::string& name,
                    void (Form::*method)(TObject*, TMouseButton, TShiftState, int, int)) {
     Form* self = static_cast<Form*>(this);
-    handlers_[name] = TMouseEvent([self, method](TObject* s, TMouseButton b, TShiftState sh, int x,
-                                                 int y) { (self->*method)(s, b, sh, x, y); });
+    bindings_.AddHandler(
+        name, TMouseEvent([self, method](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+          (self->*method)(s, b, sh, x, y);
+        }));
   }
   template <class Control>
   void BindField(const std::string& name, Control*& field) {
-    fields_[name] = [&field](TComponent* component) {
+    bindings_.AddField(name, [&field](TComponent* component) {
       field = dynamic_cast<Control*>(component);
       return field != nullptr;
-    };
+    });
   }
 
  private:
-  friend class FormReader;
-  using Handler = std::variant<TNotifyEvent, TMouseEvent>;
   void ApplyWindowSettings();
   void FocusFirstControl();
   void CentreOnScreen(int outerWidth, int outerHeight);
@@ -113,8 +114,7 @@ class TForm : public TWinControl {
   bool centring_ = false;  // until the first paint shows the frame's size
   TModalResult modalResult_ = mrNone;
   void* modalLoop_ = nullptr;  // the nested loop while the form is shown modally
-  std::map<std::string, Handler> handlers_;
-  std::map<std::string, std::function<bool(TComponent*)>> fields_;
+  FormBindings bindings_;
 };
 
 class TApplication : public TComponent {
