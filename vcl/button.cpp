@@ -1,7 +1,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "vcl/dispatch.h"
+#include "vcl/internal/dispatch.h"
 #include "vcl/form_reader.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"

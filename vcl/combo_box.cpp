@@ -7,9 +7,9 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "vcl/dispatch.h"
+#include "vcl/internal/dispatch.h"
 #include "vcl/form_reader.h"
-#include "vcl/qt_bridge.h"
+#include "vcl/internal/qt_bridge.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 

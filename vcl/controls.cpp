@@ -3,10 +3,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "vcl/dispatch.h"
+#include "vcl/internal/dispatch.h"
 #include "vcl/form_reader.h"
 #include "vcl/painter.h"
-#include "vcl/qt_bridge.h"
+#include "vcl/internal/qt_bridge.h"
 #include "vcl/sysutils.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {

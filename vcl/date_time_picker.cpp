@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "vcl/comctrls.h"
-#include "vcl/dispatch.h"
+#include "vcl/internal/dispatch.h"
 #include "vcl/form_reader.h"
-#include "vcl/qt_bridge.h"
+#include "vcl/internal/qt_bridge.h"
 #include "vcl/sysutils.h"
 
 namespace {

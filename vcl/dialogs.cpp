@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "vcl/forms.h"
-#include "vcl/qt_bridge.h"
-#include "vcl/seams.h"
+#include "vcl/internal/qt_bridge.h"
+#include "vcl/internal/seams.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 
 #include "vcl/app_title.h"
 #include "vcl/dfm_error.h"
-#include "vcl/dispatch.h"
+#include "vcl/internal/dispatch.h"
 #include "vcl/errors.h"
 #include "vcl/form_reader.h"
-#include "vcl/qt_bridge.h"
+#include "vcl/internal/qt_bridge.h"
 #include "vcl/resources.h"
-#include "vcl/seams.h"
+#include "vcl/internal/seams.h"
 #include "vcl/sysutils.h"
 
 TApplication* Application = nullptr;

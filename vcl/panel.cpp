@@ -1,7 +1,7 @@
 #include "vcl/extctrls.h"
 #include "vcl/form_reader.h"
 #include "vcl/painter.h"
-#include "vcl/qt_bridge.h"
+#include "vcl/internal/qt_bridge.h"
 #include "vcl/sysutils.h"
 
 namespace {

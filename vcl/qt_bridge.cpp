@@ -1,4 +1,4 @@
-#include "vcl/qt_bridge.h"
+#include "vcl/internal/qt_bridge.h"
 
 #include <QApplication>
 #include <QColor>

@@ -6,8 +6,8 @@
 
 #include "vcl/forms.h"
 #include "vcl/painter.h"
-#include "vcl/qt_bridge.h"
-#include "vcl/window_move.h"
+#include "vcl/internal/qt_bridge.h"
+#include "vcl/internal/window_move.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "vcl/forms.h"
-#include "vcl/seams.h"
+#include "vcl/internal/seams.h"
 
 namespace vcl::testing {
 

@@ -1,4 +1,4 @@
-#include "vcl/window_move.h"
+#include "vcl/internal/window_move.h"
 
 #include <xcb/xcb.h>
 

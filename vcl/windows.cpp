@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "vcl/qt_bridge.h"
-#include "vcl/seams.h"
+#include "vcl/internal/qt_bridge.h"
+#include "vcl/internal/seams.h"
 
 // One span per row: the rows within a corner's reach are narrowed to the ellipse.
 HRGN CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "tests/vcl/control_fixture.h"
-#include "vcl/qt_bridge.h"
+#include "vcl/internal/qt_bridge.h"
 #include "vcl/stdctrls.h"
 
 namespace vt = vcl::testing;

@@ -8,7 +8,7 @@
 
 #include "tests/vcl/control_fixture.h"
 #include "vcl/comctrls.h"
-#include "vcl/qt_bridge.h"
+#include "vcl/internal/qt_bridge.h"
 
 namespace vt = vcl::testing;
 
