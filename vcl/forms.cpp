@@ -23,6 +23,7 @@
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/resources.h"
 #include "vcl/internal/seams.h"
+#include "vcl/internal/start_messages.h"
 #include "vcl/sysutils.h"
 
 TApplication* Application = nullptr;
@@ -193,68 +194,6 @@ void TForm::Activated() {
   Application->SetActiveForm(this);
   if (OnActivate) Dispatch([this] { OnActivate(this); });
 }
-
-namespace {
-
-// While the toolkit starts, its messages are held back. Without a display it would abort the
-// program with a page of advice; instead the program says so in one line and ends. A start
-// that succeeds passes the held messages on.
-class StartMessages {
- public:
-  explicit StartMessages(const char* program) {
-    program_ = ApplicationTitle(program ? program : "");
-    previous_ = qInstallMessageHandler(Hold);
-  }
-
-  void Release() {
-    qInstallMessageHandler(previous_);
-    for (const Held& message : held_) {
-      const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-      previous_(message.type, context, message.text);
-    }
-    held_.clear();
-  }
-
- private:
-  struct Held {
-    QtMsgType type;
-    std::string category;
-    QString text;
-  };
-
-  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-      std::fprintf(stderr, "%s: %s\n", program_.c_str(), NoDisplay().c_str());
-      std::fflush(stderr);
-      std::_Exit(1);
-    }
-    held_.push_back({type, context.category ? context.category : "", text});
-  }
-
-  // What kept the toolkit from starting: a platform plugin that is not there (a misspelt
-  // QT_QPA_PLATFORM), or else a display that does not answer.
-  static std::string NoDisplay() {
-    static const QString kNoPlugin = QStringLiteral("Could not find the Qt platform plugin \"");
-    for (const Held& message : held_) {
-      const qsizetype at = message.text.indexOf(kNoPlugin);
-      if (at < 0) continue;
-      const qsizetype start = at + kNoPlugin.size();
-      const QString plugin = message.text.mid(start, message.text.indexOf(u'"', start) - start);
-      return "нет модуля платформы Qt «" + plugin.toStdString() + "» (QT_QPA_PLATFORM)";
-    }
-    const QByteArray x11 = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    if (x11.isEmpty() && wayland.isEmpty())
-      return "нет дисплея: не заданы ни DISPLAY, ни WAYLAND_DISPLAY";
-    return "не удалось открыть дисплей " + (x11.isEmpty() ? wayland : x11).toStdString();
-  }
-
-  static inline std::string program_;
-  static inline QtMessageHandler previous_ = nullptr;
-  static inline std::vector<Held> held_;
-};
-
-}  // namespace
 
 struct TApplication::Toolkit {
   explicit Toolkit(int& argc, char** argv)
