@@ -8,31 +8,9 @@
 #include <QVBoxLayout>
 
 #include "vcl/forms.h"
+#include "vcl/internal/centring.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/internal/seams.h"
-
-namespace {
-
-// Keeps the box centred by its frame, which a window manager adds only once the box is shown.
-class CentreByFrame : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      auto* box = static_cast<QWidget*>(watched);
-      const QRect screen = QGuiApplication::primaryScreen()->geometry();
-      const QRect frame = box->frameGeometry();
-      if (HasWindowFrame(box))
-        box->move(screen.center() - QPoint(frame.width(), frame.height()) / 2);
-      box->removeEventFilter(this);
-    }
-    return false;
-  }
-};
-
-}  // namespace
 
 void ShowMessage(const std::string& text) {
   const std::string caption = Application ? Application->Title() : std::string();
@@ -62,9 +40,7 @@ void ShowMessage(const std::string& text) {
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   box.adjustSize();
-  box.move(screen.center() - box.rect().center());
-  CentreByFrame centring;
-  box.installEventFilter(&centring);
+  CentreOn(&box, screen);
 
   TForm* owner = Application ? Application->ActiveForm() : nullptr;
   if (Application) Application->SetActiveForm(nullptr);

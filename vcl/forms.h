@@ -8,6 +8,7 @@
 #include "vcl/windows.h"
 
 class FormReader;
+class TModalLoop;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter };
@@ -58,8 +59,6 @@ class TForm : public TWinControl {
 
   // Called by the window when it becomes the application's focused form.
   void Activated();
-  // Called by the window when it has painted itself.
-  void WindowPainted();
   // Called by the window when the window system has moved it.
   void WindowMoved(int left, int top);
   void SetVisible(bool visible) override;
@@ -104,16 +103,14 @@ class TForm : public TWinControl {
  private:
   void ApplyWindowSettings();
   void FocusFirstControl();
-  void CentreOnScreen(int outerWidth, int outerHeight);
 
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
   bool scaled_ = true;
   int pixelsPerInch_ = 96;
   bool shownBefore_ = false;
-  bool centring_ = false;  // until the first paint shows the frame's size
   TModalResult modalResult_ = mrNone;
-  void* modalLoop_ = nullptr;  // the nested loop while the form is shown modally
+  TModalLoop* modalLoop_ = nullptr;  // while the form is shown modally
   FormBindings bindings_;
 };
 

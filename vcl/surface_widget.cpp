@@ -86,7 +86,6 @@ class SurfaceWidget : public QWidget {
       graphic->Paint(childPainter);
       painter.restore();
     }
-    if (form_) form_->WindowPainted();
   }
 
   void mousePressEvent(QMouseEvent* event) override {

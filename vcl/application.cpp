@@ -1,0 +1,84 @@
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "vcl/app_title.h"
+#include "vcl/errors.h"
+#include "vcl/forms.h"
+#include "vcl/internal/qt_bridge.h"
+#include "vcl/internal/seams.h"
+#include "vcl/internal/start_messages.h"
+
+TApplication* Application = nullptr;
+
+struct TApplication::Toolkit {
+  explicit Toolkit(int& argc, char** argv)
+      : messages(argc > 0 ? argv[0] : nullptr), app(argc, argv) {
+    messages.Release();
+  }
+  StartMessages messages;
+  QApplication app;
+};
+
+namespace {
+// The windows are laid out in pixels: no scaling of whole windows by the toolkit. The toolkit
+// reads the setting when it starts, and it starts in the member list of the constructor, before
+// the constructor's body could set anything: so the setting is made on the way in, by this
+// function through which the constructor passes argc to the toolkit.
+int& WithoutToolkitScaling(int& argc) {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  return argc;
+}
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : TComponent(nullptr), toolkit_(std::make_unique<Toolkit>(WithoutToolkitScaling(argc), argv)) {
+  title_ = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
+  // The program's icon, when it has one, is the icon of every window.
+  if (QFile::exists(":/icon/MAINICON.ico"))
+    QApplication::setWindowIcon(QIcon(":/icon/MAINICON.ico"));
+  // The windows' own face from the start, so that no other face is loaded for the controls first.
+  QApplication::setFont(ToQFont(TFont()));
+  Application = this;
+  InstallSystemColors();
+  SetErrorReporter([](const std::string& message) {
+    QTimer::singleShot(0, [message] {
+      if (Application) Application->ShowException(message);
+    });
+  });
+}
+
+TApplication::~TApplication() {
+  while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+  SetErrorReporter(nullptr);
+  SetSystemColorResolver(nullptr);
+  Application = nullptr;
+}
+
+void TApplication::Run() {
+  if (!mainForm_ || terminated_) return;
+  mainForm_->Show();
+  QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::quit();
+}
+
+void TApplication::Minimize() {
+  if (CurrentSeams().minimize) return CurrentSeams().minimize();
+  if (mainForm_) mainForm_->Widget()->showMinimized();
+}
+
+void TApplication::ShowException(const std::string& message) {
+  if (CurrentSeams().errorBox) return CurrentSeams().errorBox(title_, message);
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                  QString::fromStdString(message), QMessageBox::Ok);
+  box.exec();
+}

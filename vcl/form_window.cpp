@@ -1,0 +1,80 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "vcl/forms.h"
+#include "vcl/internal/centring.h"
+
+void TForm::ApplyWindowSettings() {
+  QWidget* window = Widget();
+  const bool dialog = borderStyle_ == bsDialog;
+  Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
+  if (borderStyle_ == bsNone) flags |= Qt::FramelessWindowHint;
+  if (dialog) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  QWidget* owner = nullptr;
+  if (dialog && Application && Application->MainForm() && Application->MainForm() != this)
+    owner = Application->MainForm()->Widget();
+  window->setParent(owner, flags);
+  window->setWindowTitle(
+      QString::fromStdString(dialog || !Application ? Caption() : Application->Title()));
+  if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
+    window->setFixedSize(Width(), Height());
+  else
+    window->resize(Width(), Height());
+  window->move(Left(), Top());
+}
+
+void TForm::BoundsChanged() {
+  QWidget* window = Widget();
+  if (window->isWindow()) {
+    // A window of fixed size keeps its fixed size; move() places the frame, as Left and Top do.
+    if (window->minimumSize() == window->maximumSize()) window->setFixedSize(Width(), Height());
+    window->resize(Width(), Height());
+    window->move(Left(), Top());
+  }
+  AlignControls();
+}
+
+void TForm::WindowMoved(int left, int top) {
+  SetBoundsQuietly(left, top, Width(), Height());
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible) {
+    Show();
+  } else {
+    TControl::SetVisible(false);
+    Widget()->hide();
+  }
+}
+
+void TForm::Show() {
+  if (!shownBefore_) {
+    ApplyWindowSettings();
+    if (position_ == poScreenCenter)
+      CentreOn(Widget(), QGuiApplication::primaryScreen()->geometry());
+    shownBefore_ = true;
+  }
+  TControl::SetVisible(true);
+  QWidget* window = Widget();
+  window->show();
+  window->raise();
+  // Without a window manager nobody else gives the new window the focus.
+  window->activateWindow();
+  if (!window->focusWidget()) FocusFirstControl();
+}
+
+void TForm::Update() {
+  QWidget* window = Widget();
+  QWindow* handle = window->windowHandle();
+  QElapsedTimer waited;
+  waited.start();
+  while (handle && !handle->isExposed() && waited.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  window->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Centring a window, for the library's own .cpp files.
+
+class QRect;
+class QWidget;
+
+// Centres the window on the area at once, by its own size, and once more when it first
+// paints, by its frame: a window manager adds the frame only once the window is shown.
+void CentreOn(QWidget* window, const QRect& area);

@@ -1,0 +1,26 @@
+#include <QEventLoop>
+#include <QWidget>
+
+#include "vcl/forms.h"
+
+// The nested loop that runs while a form is shown modally.
+class TModalLoop : public QEventLoop {};
+
+TModalResult TForm::ShowModal() {
+  modalResult_ = mrNone;
+  TForm* previous = Application ? Application->ActiveForm() : nullptr;
+  Widget()->setWindowModality(Qt::ApplicationModal);
+  Show();
+  TModalLoop loop;
+  modalLoop_ = &loop;
+  if (modalResult_ == mrNone) loop.exec();
+  modalLoop_ = nullptr;
+  Hide();
+  if (previous) previous->Widget()->activateWindow();
+  return modalResult_;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+  modalResult_ = result;
+  if (modalLoop_ && result != mrNone) modalLoop_->quit();
+}
