@@ -3,10 +3,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "vcl/internal/dispatch.h"
 #include "vcl/form_reader.h"
-#include "vcl/painter.h"
+#include "vcl/internal/dispatch.h"
 #include "vcl/internal/qt_bridge.h"
+#include "vcl/painter.h"
 #include "vcl/sysutils.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
@@ -197,18 +197,36 @@ void TWinControl::PaintBackground(TControlPainter& painter) {
   painter.FillRect(ClientRect(), Color());
 }
 
+// Edges take their children in turn, each from what the ones before left free: top, bottom,
+// left, right; the client child fills the rest.
 void TWinControl::AlignControls() {
   aligning_ = true;
   TRect free = ClientRect();
-  for (TControl* control : controls_) {
-    if (control->Align() == alTop) {
-      control->SetBounds(free.Left, free.Top, free.Width(), control->Height());
-      free.Top += control->Height();
+  for (TAlign edge : {alTop, alBottom, alLeft, alRight, alClient}) {
+    for (TControl* control : controls_) {
+      if (control->Align() != edge) continue;
+      const int width = control->Width(), height = control->Height();
+      switch (edge) {
+        case alTop:
+          control->SetBounds(free.Left, free.Top, free.Width(), height);
+          free.Top += height;
+          break;
+        case alBottom:
+          control->SetBounds(free.Left, free.Bottom - height, free.Width(), height);
+          free.Bottom -= height;
+          break;
+        case alLeft:
+          control->SetBounds(free.Left, free.Top, width, free.Height());
+          free.Left += width;
+          break;
+        case alRight:
+          control->SetBounds(free.Right - width, free.Top, width, free.Height());
+          free.Right -= width;
+          break;
+        default:
+          control->SetBounds(free.Left, free.Top, free.Width(), free.Height());
+      }
     }
-  }
-  for (TControl* control : controls_) {
-    if (control->Align() == alClient)
-      control->SetBounds(free.Left, free.Top, free.Width(), free.Height());
   }
   aligning_ = false;
 }

@@ -14,6 +14,7 @@ struct TRect {
 
   constexpr int Width() const { return Right - Left; }
   constexpr int Height() const { return Bottom - Top; }
+  bool operator==(const TRect&) const = default;
 };
 
 constexpr TRect Rect(int left, int top, int right, int bottom) {
