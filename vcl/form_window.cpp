@@ -9,6 +9,21 @@
 #include "vcl/forms.h"
 #include "vcl/internal/centring.h"
 
+namespace {
+
+// Where a form's Position centres it: the screen, the whole desktop, or the main form where
+// there is one to centre on.
+QRect CentringArea(const TForm& form) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (form.Position() == poDesktopCenter) return screen->virtualGeometry();
+  const TForm* main = Application ? Application->MainForm() : nullptr;
+  if (form.Position() == poMainFormCenter && main && main != &form && main->Visible())
+    return main->Widget()->frameGeometry();
+  return screen->geometry();
+}
+
+}  // namespace
+
 void TForm::ApplyWindowSettings() {
   QWidget* window = Widget();
   const bool dialog = borderStyle_ == bsDialog;
@@ -55,8 +70,7 @@ void TForm::SetVisible(bool visible) {
 void TForm::Show() {
   if (!shownBefore_) {
     ApplyWindowSettings();
-    if (position_ == poScreenCenter)
-      CentreOn(Widget(), QGuiApplication::primaryScreen()->geometry());
+    if (position_ != poDesigned) CentreOn(Widget(), CentringArea(*this));
     shownBefore_ = true;
   }
   TControl::SetVisible(true);

@@ -84,11 +84,15 @@ bool TForm::ReadProperty(const DfmProperty& property, FormReader& reader) {
                                                               {"bsToolWindow", bsToolWindow},
                                                               {"bsSizeToolWin", bsSizeToolWin}}));
   } else if (SameText(name, "Position")) {
-    SetPosition(reader.Choice<TPosition>(property, {{"poDesigned", poDesigned},
-                                                    {"poDefault", poDefault},
-                                                    {"poScreenCenter", poScreenCenter},
-                                                    {"poDesktopCenter", poDesktopCenter},
-                                                    {"poMainFormCenter", poMainFormCenter}}));
+    const TPosition position =
+        reader.Choice<TPosition>(property, {{"poDesigned", poDesigned},
+                                            {"poDefault", poDefault},
+                                            {"poScreenCenter", poScreenCenter},
+                                            {"poDesktopCenter", poDesktopCenter},
+                                            {"poMainFormCenter", poMainFormCenter}});
+    // The window system would choose the size as well, and these forms have theirs.
+    if (position == poDefault) reader.Fail(property.value, "Position poDefault is not supported");
+    SetPosition(position);
   } else if (SameText(name, "Scaled")) {
     SetScaled(reader.Boolean(property));
   } else if (SameText(name, "PixelsPerInch")) {
