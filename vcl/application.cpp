@@ -73,7 +73,7 @@ void TApplication::Terminate() {
 
 void TApplication::Minimize() {
   if (CurrentSeams().minimize) return CurrentSeams().minimize();
-  if (mainForm_) mainForm_->Widget()->showMinimized();
+  if (mainForm_) WidgetOf(*mainForm_)->showMinimized();
 }
 
 void TApplication::ShowException(const std::string& message) {

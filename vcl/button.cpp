@@ -1,20 +1,21 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "vcl/internal/dispatch.h"
 #include "vcl/form_reader.h"
+#include "vcl/internal/dispatch.h"
+#include "vcl/internal/qt_bridge.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 
 namespace {
 
 QPushButton* PushButtonOf(const TButton& button) {
-  return static_cast<QPushButton*>(button.Widget());
+  return static_cast<QPushButton*>(WidgetOf(button));
 }
 
 }  // namespace
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, HandleOf(new QPushButton)) {
   SetTabStop(true);
   QPushButton* button = PushButtonOf(*this);
   QObject::connect(button, &QPushButton::clicked, [this] { Dispatch([this] { Click(); }); });

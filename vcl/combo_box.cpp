@@ -7,8 +7,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
-#include "vcl/internal/dispatch.h"
 #include "vcl/form_reader.h"
+#include "vcl/internal/dispatch.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
@@ -96,12 +96,12 @@ class PickList : public QComboBox {
 };
 
 PickList* ListOf(const TComboBox& combo) {
-  return static_cast<PickList*>(combo.Widget());
+  return static_cast<PickList*>(WidgetOf(combo));
 }
 
 }  // namespace
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, new PickList) {
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, HandleOf(new PickList)) {
   SetTabStop(true);
   SetColor(clWindow);
   SetDropDownCount(dropDownCount_);

@@ -113,43 +113,44 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TGraphicControl::Invalidate() {
-  if (Parent() && Visible()) Parent()->Widget()->update(Left(), Top(), Width(), Height());
+  if (Parent() && Visible()) WidgetOf(*Parent())->update(Left(), Top(), Width(), Height());
 }
 
-TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner), widget_(widget) {
-  widget_->setFocusPolicy(Qt::NoFocus);
+TWinControl::TWinControl(TComponent* AOwner, HWND window) : TControl(AOwner), handle_(window) {
+  WidgetOf(*this)->setFocusPolicy(Qt::NoFocus);
 }
 
 // Children outlive their parent here when another component owns them; they are only let go.
 TWinControl::~TWinControl() {
   for (TControl* control : controls_) {
     control->parent_ = nullptr;
-    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->widget_->setParent(nullptr);
+    if (auto* windowed = dynamic_cast<TWinControl*>(control))
+      WidgetOf(*windowed)->setParent(nullptr);
   }
-  delete widget_;
+  delete WidgetOf(*this);
 }
 
 void TWinControl::SetParent(TWinControl* parent) {
   TControl::SetParent(parent);
-  const auto flags = widget_->windowFlags();
-  widget_->setParent(parent ? parent->Widget() : nullptr, parent ? Qt::Widget : flags);
-  widget_->setGeometry(Left(), Top(), Width(), Height());
-  widget_->setVisible(parent && Visible());
+  const auto flags = WidgetOf(*this)->windowFlags();
+  WidgetOf(*this)->setParent(parent ? WidgetOf(*parent) : nullptr, parent ? Qt::Widget : flags);
+  WidgetOf(*this)->setGeometry(Left(), Top(), Width(), Height());
+  WidgetOf(*this)->setVisible(parent && Visible());
   if (parent) parent->UpdateTabOrder();
 }
 
 void TWinControl::BoundsChanged() {
-  widget_->setGeometry(Left(), Top(), Width(), Height());
+  WidgetOf(*this)->setGeometry(Left(), Top(), Width(), Height());
   AlignControls();
 }
 
 void TWinControl::SetVisible(bool visible) {
   TControl::SetVisible(visible);
-  if (Parent()) widget_->setVisible(visible);
+  if (Parent()) WidgetOf(*this)->setVisible(visible);
 }
 
 void TWinControl::Invalidate() {
-  widget_->update();
+  WidgetOf(*this)->update();
 }
 
 void TWinControl::ScaleBy(int multiplier, int divider) {
@@ -158,14 +159,14 @@ void TWinControl::ScaleBy(int multiplier, int divider) {
 }
 
 void TWinControl::ColorChanged() {
-  widget_->update();
+  WidgetOf(*this)->update();
 }
 
 void TWinControl::FontChanged() {
-  widget_->setFont(ToQFont(*Font()));
+  WidgetOf(*this)->setFont(ToQFont(*Font()));
   for (TControl* control : controls_)
     if (control->ParentFont()) control->ParentFontChanged();
-  widget_->update();
+  WidgetOf(*this)->update();
 }
 
 void TWinControl::SetTabOrder(int tabOrder) {
@@ -175,11 +176,11 @@ void TWinControl::SetTabOrder(int tabOrder) {
 
 void TWinControl::SetTabStop(bool tabStop) {
   tabStop_ = tabStop;
-  widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
+  WidgetOf(*this)->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TWinControl::SetFocus() {
-  widget_->setFocus(Qt::OtherFocusReason);
+  WidgetOf(*this)->setFocus(Qt::OtherFocusReason);
 }
 
 TGraphicControl* TWinControl::GraphicControlAt(int x, int y) const {
@@ -238,7 +239,7 @@ void TWinControl::AddControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  widget_->update(control->Left(), control->Top(), control->Width(), control->Height());
+  WidgetOf(*this)->update(control->Left(), control->Top(), control->Width(), control->Height());
   controls_.erase(std::find(controls_.begin(), controls_.end(), control));
 }
 
@@ -252,7 +253,7 @@ void TWinControl::UpdateTabOrder() {
   std::stable_sort(stops.begin(), stops.end(),
                    [](auto* a, auto* b) { return a->TabOrder() < b->TabOrder(); });
   for (std::size_t i = 1; i < stops.size(); ++i)
-    QWidget::setTabOrder(stops[i - 1]->Widget(), stops[i]->Widget());
+    QWidget::setTabOrder(WidgetOf(*stops[i - 1]), WidgetOf(*stops[i]));
 }
 
 bool TControl::ReadProperty(const DfmProperty& property, FormReader& reader) {

@@ -8,8 +8,8 @@
 #include "vcl/font.h"
 #include "vcl/graphics.h"
 #include "vcl/types.h"
+#include "vcl/windows.h"
 
-class QWidget;
 class TWinControl;
 class TControlPainter;
 struct DfmProperty;
@@ -152,13 +152,14 @@ class TWinControl : public TControl {
   // Lays out the children that are aligned to an edge or the whole client area.
   void AlignControls();
 
-  QWidget* Widget() const { return widget_; }
+  // The control's window, which the library's own code works through.
+  HWND Handle() const { return handle_; }
 
   bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
 
  protected:
   // The control takes ownership of the widget.
-  TWinControl(TComponent* AOwner, QWidget* widget);
+  TWinControl(TComponent* AOwner, HWND window);
 
   void BoundsChanged() override;
   void ColorChanged() override;
@@ -170,7 +171,7 @@ class TWinControl : public TControl {
   void UpdateTabOrder();
   friend class TControl;
 
-  QWidget* widget_;
+  HWND handle_;
   std::vector<TControl*> controls_;
   bool aligning_ = false;
   int tabOrder_ = -1;

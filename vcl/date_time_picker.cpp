@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "vcl/comctrls.h"
-#include "vcl/internal/dispatch.h"
 #include "vcl/form_reader.h"
+#include "vcl/internal/dispatch.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/sysutils.h"
 
@@ -244,7 +244,7 @@ class DateField : public QDateEdit {
 };
 
 DateField* FieldOf(const TDateTimePicker& picker) {
-  return static_cast<DateField*>(picker.Widget());
+  return static_cast<DateField*>(WidgetOf(picker));
 }
 
 // 'YYYY-MM-DD', a real day of the calendar.
@@ -264,7 +264,8 @@ std::optional<TDate> ParseDate(std::string_view text) {
 
 }  // namespace
 
-TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner, new DateField) {
+TDateTimePicker::TDateTimePicker(TComponent* AOwner)
+    : TWinControl(AOwner, HandleOf(new DateField)) {
   SetTabStop(true);
   SetColor(clWindow);
   QObject::connect(FieldOf(*this), &QDateEdit::dateChanged, [this] {

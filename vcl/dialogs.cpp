@@ -20,9 +20,9 @@ void ShowMessage(const std::string& text) {
   // A dialog of the main window, so that a window manager minimises the two together: a box
   // hidden on its own would leave the main window on the screen, taking no input.
   TForm* mainForm = Application ? Application->MainForm() : nullptr;
-  QDialog box(mainForm ? mainForm->Widget() : nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
-                                                           Qt::WindowTitleHint |
-                                                           Qt::WindowCloseButtonHint);
+  QDialog box(mainForm ? WidgetOf(*mainForm) : nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
+                                                            Qt::WindowTitleHint |
+                                                            Qt::WindowCloseButtonHint);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setWindowModality(Qt::ApplicationModal);
   auto* label = new QLabel(QString::fromStdString(text));
@@ -48,5 +48,5 @@ void ShowMessage(const std::string& text) {
   box.activateWindow();
   box.exec();
   // Without a window manager the focus would stay nowhere.
-  if (owner && owner->Visible()) owner->Widget()->activateWindow();
+  if (owner && owner->Visible()) WidgetOf(*owner)->activateWindow();
 }

@@ -8,6 +8,7 @@
 
 #include "vcl/forms.h"
 #include "vcl/internal/centring.h"
+#include "vcl/internal/qt_bridge.h"
 
 namespace {
 
@@ -18,21 +19,21 @@ QRect CentringArea(const TForm& form) {
   if (form.Position() == poDesktopCenter) return screen->virtualGeometry();
   const TForm* main = Application ? Application->MainForm() : nullptr;
   if (form.Position() == poMainFormCenter && main && main != &form && main->Visible())
-    return main->Widget()->frameGeometry();
+    return WidgetOf(*main)->frameGeometry();
   return screen->geometry();
 }
 
 }  // namespace
 
 void TForm::ApplyWindowSettings() {
-  QWidget* window = Widget();
+  QWidget* window = WidgetOf(*this);
   const bool dialog = borderStyle_ == bsDialog;
   Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
   if (borderStyle_ == bsNone) flags |= Qt::FramelessWindowHint;
   if (dialog) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   QWidget* owner = nullptr;
   if (dialog && Application && Application->MainForm() && Application->MainForm() != this)
-    owner = Application->MainForm()->Widget();
+    owner = WidgetOf(*Application->MainForm());
   window->setParent(owner, flags);
   window->setWindowTitle(
       QString::fromStdString(dialog || !Application ? Caption() : Application->Title()));
@@ -44,7 +45,7 @@ void TForm::ApplyWindowSettings() {
 }
 
 void TForm::BoundsChanged() {
-  QWidget* window = Widget();
+  QWidget* window = WidgetOf(*this);
   if (window->isWindow()) {
     // A window of fixed size keeps its fixed size; move() places the frame, as Left and Top do.
     if (window->minimumSize() == window->maximumSize()) window->setFixedSize(Width(), Height());
@@ -63,18 +64,18 @@ void TForm::SetVisible(bool visible) {
     Show();
   } else {
     TControl::SetVisible(false);
-    Widget()->hide();
+    WidgetOf(*this)->hide();
   }
 }
 
 void TForm::Show() {
   if (!shownBefore_) {
     ApplyWindowSettings();
-    if (position_ != poDesigned) CentreOn(Widget(), CentringArea(*this));
+    if (position_ != poDesigned) CentreOn(WidgetOf(*this), CentringArea(*this));
     shownBefore_ = true;
   }
   TControl::SetVisible(true);
-  QWidget* window = Widget();
+  QWidget* window = WidgetOf(*this);
   window->show();
   window->raise();
   // Without a window manager nobody else gives the new window the focus.
@@ -83,7 +84,7 @@ void TForm::Show() {
 }
 
 void TForm::Update() {
-  QWidget* window = Widget();
+  QWidget* window = WidgetOf(*this);
   QWindow* handle = window->windowHandle();
   QElapsedTimer waited;
   waited.start();

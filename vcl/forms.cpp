@@ -11,8 +11,8 @@
 #include "vcl/resources.h"
 #include "vcl/sysutils.h"
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, CreateSurfaceWidget(this)) {
-  AttachSurfaceForm(Widget(), this);
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, HandleOf(CreateSurfaceWidget(this))) {
+  AttachSurfaceForm(WidgetOf(*this), this);
   TControl::SetVisible(false);
 }
 
@@ -60,8 +60,8 @@ void TForm::Close() {
 }
 
 HWND TForm::Handle() {
-  Widget()->winId();
-  return HandleOf(Widget());
+  WidgetOf(*this)->winId();
+  return HandleOf(WidgetOf(*this));
 }
 
 void TForm::WMNCHitTest(TWMNCHitTest& Message) {

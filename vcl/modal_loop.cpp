@@ -2,6 +2,7 @@
 #include <QWidget>
 
 #include "vcl/forms.h"
+#include "vcl/internal/qt_bridge.h"
 
 // The nested loop that runs while a form is shown modally.
 class TModalLoop : public QEventLoop {};
@@ -9,14 +10,14 @@ class TModalLoop : public QEventLoop {};
 TModalResult TForm::ShowModal() {
   modalResult_ = mrNone;
   TForm* previous = Application ? Application->ActiveForm() : nullptr;
-  Widget()->setWindowModality(Qt::ApplicationModal);
+  WidgetOf(*this)->setWindowModality(Qt::ApplicationModal);
   Show();
   TModalLoop loop;
   modalLoop_ = &loop;
   if (modalResult_ == mrNone) loop.exec();
   modalLoop_ = nullptr;
   Hide();
-  if (previous) previous->Widget()->activateWindow();
+  if (previous) WidgetOf(*previous)->activateWindow();
   return modalResult_;
 }
 

@@ -1,7 +1,7 @@
 #include "vcl/extctrls.h"
 #include "vcl/form_reader.h"
-#include "vcl/painter.h"
 #include "vcl/internal/qt_bridge.h"
+#include "vcl/painter.h"
 #include "vcl/sysutils.h"
 
 namespace {
@@ -24,7 +24,7 @@ void PaintFrame(TControlPainter& painter, const TRect& r, TBevelCut cut) {
 
 }  // namespace
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, CreateSurfaceWidget(this)) {}
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, HandleOf(CreateSurfaceWidget(this))) {}
 
 void TPanel::SetBevelOuter(TBevelCut cut) {
   bevelOuter_ = cut;

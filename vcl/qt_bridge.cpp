@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "vcl/controls.h"
 #include "vcl/sysutils.h"
 
 QColor ToQColor(TColor color) {
@@ -39,6 +40,10 @@ QWidget* WidgetOf(HWND__* window) {
 
 HWND__* HandleOf(QWidget* widget) {
   return reinterpret_cast<HWND__*>(widget);
+}
+
+QWidget* WidgetOf(const TWinControl& control) {
+  return WidgetOf(control.Handle());
 }
 
 bool HasWindowFrame(const QWidget* window) {

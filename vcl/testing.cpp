@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "vcl/forms.h"
+#include "vcl/internal/qt_bridge.h"
 #include "vcl/internal/seams.h"
 
 namespace vcl::testing {
@@ -23,7 +24,7 @@ Qt::MouseButton QtButton(TMouseButton button) {
 
 // The widget under a point of the window and the point in its own coordinates.
 QWidget* Target(TWinControl& window, int x, int y, QPoint& local) {
-  QWidget* top = window.Widget();
+  QWidget* top = WidgetOf(window);
   QWidget* child = top->childAt(x, y);
   QWidget* target = child ? child : top;
   local = target->mapFrom(top, QPoint(x, y));
@@ -35,7 +36,7 @@ QPointer<QWidget> pressed;
 
 QWidget* Held(TWinControl& window, int x, int y, QPoint& local) {
   if (!pressed) return Target(window, x, y, local);
-  local = pressed->mapFrom(window.Widget(), QPoint(x, y));
+  local = pressed->mapFrom(WidgetOf(window), QPoint(x, y));
   return pressed;
 }
 
@@ -100,11 +101,11 @@ void WhenIdle(std::function<void()> action) {
 }
 
 void PaintNow(TWinControl& window) {
-  window.Widget()->repaint();
+  WidgetOf(window)->repaint();
 }
 
 std::unique_ptr<TBitmap> Grab(TWinControl& window) {
-  const QImage image = window.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage image = WidgetOf(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
   auto bitmap = std::make_unique<TBitmap>();
   bitmap->SetSize(image.width(), image.height());
   for (int y = 0; y < image.height(); ++y) {
@@ -115,13 +116,13 @@ std::unique_ptr<TBitmap> Grab(TWinControl& window) {
 }
 
 bool ShapeContains(TForm& form, int x, int y) {
-  const QRegion mask = form.Widget()->mask();
-  return mask.isEmpty() ? form.Widget()->rect().contains(x, y) : mask.contains(QPoint(x, y));
+  const QRegion mask = WidgetOf(form)->mask();
+  return mask.isEmpty() ? WidgetOf(form)->rect().contains(x, y) : mask.contains(QPoint(x, y));
 }
 
 bool HasFocus(TWinControl& control) {
   QWidget* focus = QApplication::focusWidget();
-  return focus && (focus == control.Widget() || control.Widget()->isAncestorOf(focus));
+  return focus && (focus == WidgetOf(control) || WidgetOf(control)->isAncestorOf(focus));
 }
 
 bool ShowsHandAt(TWinControl& window, int x, int y) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/vcl/control_fixture.h"
+#include "vcl/internal/qt_bridge.h"
 #include "vcl/stdctrls.h"
 
 namespace vt = vcl::testing;
@@ -69,7 +70,7 @@ TEST_F(ButtonTest, EnterPressesTheDefaultButtonAnywhereInItsWindow) {
     vt::PressKey(c.key);
     vt::ProcessEvents();
     EXPECT_EQ(clicks_, c.clicks);
-    EXPECT_TRUE(Form().Widget()->isVisible());
+    EXPECT_TRUE(WidgetOf(Form())->isVisible());
   }
 }
 
@@ -91,7 +92,7 @@ end
   auto* read = dynamic_cast<TButton*>(form.FindComponent("btnOK"));
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(read->Default());
-  EXPECT_EQ(static_cast<QPushButton*>(read->Widget())->text().toStdString(), "OK");
+  EXPECT_EQ(static_cast<QPushButton*>(WidgetOf(*read))->text().toStdString(), "OK");
   ShowForm();
   vt::PressKey(vt::kReturn);
   EXPECT_EQ(form.clicks, 1);

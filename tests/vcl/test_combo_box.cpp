@@ -37,7 +37,7 @@ class ComboBoxTest : public ControlTest {
     vt::ProcessEvents();
   }
 
-  QComboBox* List() const { return static_cast<QComboBox*>(combo_->Widget()); }
+  QComboBox* List() const { return static_cast<QComboBox*>(WidgetOf(*combo_)); }
 
   // Opens the list as the user does, with a click on the field.
   void Open() {

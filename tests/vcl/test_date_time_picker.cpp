@@ -43,7 +43,7 @@ class DateTimePickerTest : public ControlTest {
   }
 
   static QDateEdit* Edit(const TDateTimePicker* picker) {
-    return static_cast<QDateEdit*>(picker->Widget());
+    return static_cast<QDateEdit*>(WidgetOf(*picker));
   }
   static QString Text(const TDateTimePicker* picker) { return Edit(picker)->text(); }
   static QLineEdit* Line(const TDateTimePicker* picker) {
@@ -57,7 +57,7 @@ class DateTimePickerTest : public ControlTest {
     const int middle = line->height() / 2;
     int x = 0;
     while (x < line->width() - 3 && line->cursorPositionAt(QPoint(x, middle)) <= at) ++x;
-    return line->mapTo(Form().Widget(), QPoint(x - 1, middle));
+    return line->mapTo(WidgetOf(Form()), QPoint(x - 1, middle));
   }
 
   void Click(QPoint at) {

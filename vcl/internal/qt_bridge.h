@@ -17,6 +17,8 @@ QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
 QWidget* WidgetOf(HWND__* window);
 HWND__* HandleOf(QWidget* widget);
+// The widget that a windowed control owns.
+QWidget* WidgetOf(const TWinControl& control);
 
 // The widget of a form or panel: paints the control's surface and its painted children and
 // hands them the mouse; a form's widget also answers the hit test and moves the window.
