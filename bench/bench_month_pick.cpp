@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include "tests/test_application.h"
 #include "ui/main.h"
 #include "vcl/testing.h"
 
@@ -11,10 +12,7 @@ namespace vt = vcl::testing;
 static void BM_MonthPickAndRepaint(benchmark::State& state) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   vt::SetTickCount([ticks = DWORD(0)]() mutable { return ticks += 1000; });
-  int argc = 1;
-  char name[] = "TiskaroMervane";
-  char* argv[] = {name, nullptr};
-  TApplication application(argc, argv);
+  TestApplication application("TiskaroMervane");
   Application->CreateForm(frmMain);
   frmMain->Show();
   vt::ProcessEvents();

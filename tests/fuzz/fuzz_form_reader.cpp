@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/test_application.h"
 #include "vcl/dfm_error.h"
 #include "vcl/errors.h"
 #include "vcl/forms.h"
@@ -25,10 +26,7 @@ class FuzzForm : public TForm {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "fuzz_form_reader";
-  static char* argv[] = {name, nullptr};
-  static TApplication application(argc, argv);
+  static TestApplication application("fuzz_form_reader");
   SetErrorReporter([](const std::string&) {});
   return 0;
 }

@@ -4,10 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
-#include <memory>
 
-#include "ui/main.h"
-#include "vcl/testing.h"
+#include "tests/ui/window_test.h"
 
 namespace vt = vcl::testing;
 
@@ -39,21 +37,14 @@ Census Take() {
 
 // The main window used for a long time in one process: month after month picked from the
 // list, and every twelve picks one of the six date fields stepped up or down.
-class SoakTest : public ::testing::Test {
+class SoakTest : public WindowTest {
  protected:
   void SetUp() override {
-    vt::SetTickCount([this] { return ticks_ += 1000; });
-    vt::SetSleep([](DWORD) {});
-    application_ = std::make_unique<TApplication>(argc_, argv_);
+    WindowTest::SetUp();
+    StartApplication();
     Application->CreateForm(frmMain);
     frmMain->Show();
     vt::ProcessEvents();
-  }
-
-  void TearDown() override {
-    application_.reset();
-    frmMain = nullptr;
-    vt::RestoreServices();
   }
 
   // Twelve picks, January to December, then one date step; every 50th round the list is
@@ -84,11 +75,6 @@ class SoakTest : public ::testing::Test {
     if (frmMain->cbSex->ItemIndex() != -1 || frmMain->imgCurve->Picture()->Graphic()) ++missed_;
   }
 
-  static inline int argc_ = 1;
-  static inline char name_[] = "TiskaroMervane";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<TApplication> application_;
-  DWORD ticks_ = 0;
   long picks_ = 0;
   long missed_ = 0;  // rounds whose picks or date step did not show
 };

@@ -1,40 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/main.h"
-#include "vcl/testing.h"
+#include "tests/ui/window_test.h"
 
 namespace vt = vcl::testing;
 
 namespace {
 
 // A fresh application and main window for each test, with the services replaced.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    vt::SetTickCount([this] { return ticks_ += 1000; });
-    vt::SetSleep([](DWORD) {});
+    WindowTest::SetUp();
     vt::SetShell([this](const std::string&, const std::string& file) { links_.push_back(file); });
     vt::SetMessageBox([this](const std::string&, const std::string& text) {
       messages_.push_back(text);
       panelAtMessage_ = {frmMain->pnlManual->Left(), frmMain->pnlManual->Top()};
     });
     vt::SetMinimize([this] { ++minimized_; });
-    application_ = std::make_unique<TApplication>(argc_, argv_);
+    StartApplication();
     Application->CreateForm(frmMain);
     form_ = frmMain;
     form_->Show();
     vt::ProcessEvents();
-  }
-
-  void TearDown() override {
-    application_.reset();
-    frmMain = nullptr;
-    vt::RestoreServices();
   }
 
   void Click(int x, int y, TMouseButton button = mbLeft) {
@@ -74,12 +65,7 @@ class MainWindowTest : public ::testing::Test {
            form_->lblBoy->Caption().empty() && form_->lblGirl->Caption().empty();
   }
 
-  static inline int argc_ = 1;
-  static inline char name_[] = "TiskaroMervane";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<TApplication> application_;
   TfrmMain* form_ = nullptr;
-  DWORD ticks_ = 0;
   std::vector<std::string> links_;
   std::vector<std::string> messages_;
   std::pair<int, int> panelAtMessage_{};

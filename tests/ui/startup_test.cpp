@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <memory>
 #include <vector>
 
-#include "ui/about.h"
-#include "ui/logo.h"
-#include "ui/main.h"
-#include "vcl/testing.h"
+#include "tests/ui/window_test.h"
 
 namespace vt = vcl::testing;
 
@@ -53,13 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The entry sequence up to the loop, with the clock replaced.
-class StartupTest : public ::testing::Test {
+class StartupTest : public WindowTest {
  protected:
   void SetUp() override {
     vt::SetTickCount([this] { return ticks_ += 400; });
     vt::SetSleep([this](DWORD milliseconds) { ticks_ += milliseconds; });
     vt::SetShell([this](const std::string&, const std::string& file) { links_.push_back(file); });
-    application_ = std::make_unique<TApplication>(argc_, argv_);
+    StartApplication();
     frmLogo = new TfrmLogo(Application);
     frmLogo->Show();
     frmLogo->Update();
@@ -67,19 +63,6 @@ class StartupTest : public ::testing::Test {
     Application->CreateForm(frmAbout);
   }
 
-  void TearDown() override {
-    application_.reset();
-    frmLogo = nullptr;
-    frmMain = nullptr;
-    frmAbout = nullptr;
-    vt::RestoreServices();
-  }
-
-  static inline int argc_ = 1;
-  static inline char name_[] = "TiskaroMervane";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<TApplication> application_;
-  DWORD ticks_ = 0;
   std::vector<std::string> links_;
 };
 
@@ -202,31 +185,31 @@ TEST_F(AboutBoxTest, OnlyTheFirstShowingIsCentred) {
 namespace {
 
 // At 144 dots per inch the splash and the About box grow by half; the main window keeps its pixels.
-TEST(ScalingTest, SplashAndAboutBoxGrowWithTheTextSizeTheMainWindowDoesNot) {
-  qputenv("QT_FONT_DPI", "144");
-  vt::SetTickCount([ticks = DWORD(0)]() mutable { return ticks += 1000; });
-  int argc = 1;
-  char name[] = "TiskaroMervane";
-  char* argv[] = {name, nullptr};
-  {
-    TApplication application(argc, argv);
-    frmLogo = new TfrmLogo(Application);
-    Application->CreateForm(frmMain);
-    Application->CreateForm(frmAbout);
-    EXPECT_EQ(frmLogo->ClientWidth(), 473);
-    EXPECT_EQ(frmLogo->ClientHeight(), 165);
-    EXPECT_EQ(frmAbout->ClientWidth(), 428);
-    EXPECT_EQ(frmAbout->ClientHeight(), 261);
-    EXPECT_EQ(frmAbout->btnOK->Left(), 161);
-    EXPECT_EQ(frmAbout->Label1->Font()->PixelHeight(), 41);
-    EXPECT_EQ(frmMain->ClientWidth(), 492);
-    EXPECT_EQ(frmMain->cbSex->Left(), 177);
+class ScalingTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    qputenv("QT_FONT_DPI", "144");
+    WindowTest::SetUp();
+    StartApplication();
   }
-  frmLogo = nullptr;
-  frmMain = nullptr;
-  frmAbout = nullptr;
-  qunsetenv("QT_FONT_DPI");
-  vt::RestoreServices();
+  void TearDown() override {
+    WindowTest::TearDown();
+    qunsetenv("QT_FONT_DPI");
+  }
+};
+
+TEST_F(ScalingTest, SplashAndAboutBoxGrowWithTheTextSizeTheMainWindowDoesNot) {
+  frmLogo = new TfrmLogo(Application);
+  Application->CreateForm(frmMain);
+  Application->CreateForm(frmAbout);
+  EXPECT_EQ(frmLogo->ClientWidth(), 473);
+  EXPECT_EQ(frmLogo->ClientHeight(), 165);
+  EXPECT_EQ(frmAbout->ClientWidth(), 428);
+  EXPECT_EQ(frmAbout->ClientHeight(), 261);
+  EXPECT_EQ(frmAbout->btnOK->Left(), 161);
+  EXPECT_EQ(frmAbout->Label1->Font()->PixelHeight(), 41);
+  EXPECT_EQ(frmMain->ClientWidth(), 492);
+  EXPECT_EQ(frmMain->cbSex->Left(), 177);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/test_application.h"
 #include "vcl/dfm_parser.h"
 #include "vcl/form_reader.h"
 #include "vcl/forms.h"
@@ -37,7 +38,7 @@ class CountingForm : public TForm {
 class ControlTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!QCoreApplication::instance()) application_ = new TApplication(argc_, argv_);
+    if (!QCoreApplication::instance()) application_ = new TestApplication("test_vcl");
   }
   static void TearDownTestSuite() {
     delete application_;
@@ -67,10 +68,7 @@ class ControlTest : public ::testing::Test {
 
  private:
   std::unique_ptr<CountingForm> form_;
-  static inline TApplication* application_ = nullptr;
-  static inline int argc_ = 1;
-  static inline char arg0_[] = "test_vcl";
-  static inline char* argv_[] = {arg0_, nullptr};
+  static inline TestApplication* application_ = nullptr;
 };
 
 // Reading a description that must fail: the error's line and problem.

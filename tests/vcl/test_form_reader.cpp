@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "tests/test_application.h"
 #include "vcl/dfm_error.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
@@ -51,21 +51,18 @@ class FormReaderTest : public ::testing::Test {
  protected:
   std::string ErrorOf(const std::string& text) {
     try {
-      TfrmSample form(application_.get(), text);
+      TfrmSample form(&application_, text);
     } catch (const DfmError& error) {
       return error.what();
     }
     return "no error";
   }
 
-  static inline int argc_ = 1;
-  static inline char name_[] = "test";
-  static inline char* argv_[] = {name_, nullptr};
-  std::unique_ptr<TApplication> application_ = std::make_unique<TApplication>(argc_, argv_);
+  TestApplication application_{"test"};
 };
 
 TEST_F(FormReaderTest, BuildsTheControlsAndBindsFieldsAndHandlers) {
-  TfrmSample form(application_.get(), kGood);
+  TfrmSample form(&application_, kGood);
   EXPECT_EQ(form.created, 1);
   EXPECT_EQ(form.BorderStyle(), bsNone);
   EXPECT_EQ(form.ClientWidth(), 200);

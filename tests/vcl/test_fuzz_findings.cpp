@@ -5,11 +5,11 @@
 
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tests/test_application.h"
 #include "vcl/dfm_error.h"
 #include "vcl/forms.h"
 #include "vcl/jpeg.h"
@@ -33,10 +33,7 @@ class TfrmFixture : public TForm {
 
 // A scaled form whose description claims 0 pixels per inch divided by zero while scaling.
 TEST(FuzzFindingsTest, ZeroPixelsPerInchIsABadValueNotADivisionByZero) {
-  int argc = 1;
-  char name[] = "test_vcl";
-  char* argv[] = {name, nullptr};
-  TApplication application(argc, argv);
+  TestApplication application("test_vcl");
   TfrmFixture form(&application);
   try {
     form.Read("zero_pixels_per_inch.dfm");
