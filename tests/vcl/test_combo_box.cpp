@@ -113,20 +113,39 @@ TEST_F(ComboBoxTest, EveryChangeByTheUserFiresOnChangeOnce) {
       {"Up", 3, [] { vt::PressKey(vt::kUp); }, 2},
       {"first letter", 0, [this] { TypeLetter(u'м'); }, 2},
       {"wheel towards the user", 3, [this] { vt::Wheel(Form(), 177 + 40, 110 + 10, -1); }, 4},
-      {"click in the open list", 3, [this] { Open(), ClickEntry(6); }, 6},
-      {"the shown entry again", 3, [this] { Open(), ClickEntry(3); }, 3},
+      {"click in the open list", 3,
+       [this] {
+         ASSERT_NO_FATAL_FAILURE(Open());
+         ClickEntry(6);
+       },
+       6},
+      {"the shown entry again", 3,
+       [this] {
+         ASSERT_NO_FATAL_FAILURE(Open());
+         ClickEntry(3);
+       },
+       3},
       {"keys in the open list", 3,
-       [this] { Open(), vt::PressKey(vt::kDown), vt::PressKey(vt::kReturn); }, 4},
+       [this] {
+         ASSERT_NO_FATAL_FAILURE(Open());
+         vt::PressKey(vt::kDown);
+         vt::PressKey(vt::kReturn);
+       },
+       4},
   };
-  for (const UserChange& c : cases) {
-    SCOPED_TRACE(c.name);
+  // A list that does not open ends its row, not the rows after it.
+  const auto check = [this](const UserChange& c) {
     combo_->SetItemIndex(c.from);
     changes_ = 0;
-    c.change();
+    ASSERT_NO_FATAL_FAILURE(c.change());
     vt::ProcessEvents();
     EXPECT_EQ(combo_->ItemIndex(), c.to);
     EXPECT_EQ(changes_, 1);
     EXPECT_FALSE(List()->view()->isVisible());
+  };
+  for (const UserChange& c : cases) {
+    SCOPED_TRACE(c.name);
+    check(c);
   }
 }
 
@@ -194,7 +213,7 @@ TEST_F(ComboBoxTest, FieldAndListShowTheControlsColour) {
   vt::ProcessEvents();
   const QColor tooltip = QApplication::palette().color(QPalette::ToolTipBase);
   EXPECT_EQ(List()->grab().toImage().pixelColor(8, 10), tooltip);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   QWidget* viewport = List()->view()->viewport();
   const QPoint lastEntry(viewport->width() - 3, viewport->height() - 3);
   EXPECT_EQ(viewport->grab().toImage().pixelColor(lastEntry), tooltip);
@@ -202,11 +221,11 @@ TEST_F(ComboBoxTest, FieldAndListShowTheControlsColour) {
 
 TEST_F(ComboBoxTest, OpenListShowsDropDownCountEntries) {
   EXPECT_EQ(combo_->DropDownCount(), 8);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_EQ(VisibleEntries(), 8);
   List()->hidePopup();
   combo_->SetDropDownCount(5);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_EQ(VisibleEntries(), 5);
   List()->hidePopup();
 }

@@ -222,7 +222,10 @@ TEST_F(DateTimePickerTest, AClickSelectsTheFieldUnderIt) {
       {"right of the text: the year", 40, [] { vt::PressKey(vt::kUp); }, {1981, 8, 7}, 1},
       {"the year, then Home and digits for the day",
        12,
-       [] { vt::PressKey(vt::kHome), vt::TypeText("15"); },
+       [] {
+         vt::PressKey(vt::kHome);
+         vt::TypeText("15");
+       },
        {1980, 8, 15},
        2},
   };
