@@ -5,9 +5,9 @@
 #include <QWidget>
 
 #include "vcl/forms.h"
-#include "vcl/painter.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/internal/window_move.h"
+#include "vcl/painter.h"
 
 namespace {
 
@@ -69,11 +69,23 @@ class SurfaceWidget : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
-  void SetForm(TForm* form) { form_ = form; }
+  // A window system that cannot cut a window's shape as pixels gets a surface whose pixels
+  // outside the shape stay transparent: on Wayland the shape is only where input goes.
+  void SetForm(TForm* form) {
+    form_ = form;
+    if (OnWayland()) {
+      setAttribute(Qt::WA_TranslucentBackground);
+      setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
+    // On a translucent surface nothing outside the window's shape is painted, so that what lies
+    // behind shows there; elsewhere the window system cuts the shape itself.
+    if (testAttribute(Qt::WA_TranslucentBackground) && !mask().isEmpty())
+      painter.setClipRegion(mask());
     QtControlPainter background(painter);
     control_->PaintBackground(background);
     for (int i = 0; i < control_->ControlCount(); ++i) {
