@@ -113,7 +113,9 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TGraphicControl::Invalidate() {
-  if (Parent() && Visible()) WidgetOf(*Parent())->update(Left(), Top(), Width(), Height());
+  if (!Parent() || !Visible()) return;
+  const TPoint offset = Parent()->ClientOffset();
+  WidgetOf(*Parent())->update(Left() + offset.X, Top() + offset.Y, Width(), Height());
 }
 
 TWinControl::TWinControl(TComponent* AOwner, HWND window) : TControl(AOwner), handle_(window) {
@@ -134,14 +136,26 @@ void TWinControl::SetParent(TWinControl* parent) {
   TControl::SetParent(parent);
   const auto flags = WidgetOf(*this)->windowFlags();
   WidgetOf(*this)->setParent(parent ? WidgetOf(*parent) : nullptr, parent ? Qt::Widget : flags);
-  WidgetOf(*this)->setGeometry(Left(), Top(), Width(), Height());
+  PlaceWidget();
   WidgetOf(*this)->setVisible(parent && Visible());
   if (parent) parent->UpdateTabOrder();
 }
 
 void TWinControl::BoundsChanged() {
-  WidgetOf(*this)->setGeometry(Left(), Top(), Width(), Height());
+  PlaceWidget();
   AlignControls();
+}
+
+// A child's widget stands where the control does in its parent's client area.
+void TWinControl::PlaceWidget() {
+  const TPoint offset = Parent() ? Parent()->ClientOffset() : TPoint{};
+  WidgetOf(*this)->setGeometry(Left() + offset.X, Top() + offset.Y, Width(), Height());
+}
+
+void TWinControl::ClientOffsetChanged() {
+  for (TControl* control : controls_)
+    if (auto* windowed = dynamic_cast<TWinControl*>(control)) windowed->PlaceWidget();
+  Invalidate();
 }
 
 void TWinControl::SetVisible(bool visible) {
@@ -239,7 +253,9 @@ void TWinControl::AddControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  WidgetOf(*this)->update(control->Left(), control->Top(), control->Width(), control->Height());
+  const TPoint offset = ClientOffset();
+  WidgetOf(*this)->update(control->Left() + offset.X, control->Top() + offset.Y, control->Width(),
+                          control->Height());
   controls_.erase(std::find(controls_.begin(), controls_.end(), control));
 }
 

@@ -151,6 +151,9 @@ class TWinControl : public TControl {
   virtual void PaintBackground(TControlPainter& painter);
   // Lays out the children that are aligned to an edge or the whole client area.
   void AlignControls();
+  // Where the client area starts in the control's window: below a title bar that the library
+  // draws itself, for instance.
+  virtual TPoint ClientOffset() const { return {}; }
 
   // The control's window, which the library's own code works through.
   HWND Handle() const { return handle_; }
@@ -164,10 +167,13 @@ class TWinControl : public TControl {
   void BoundsChanged() override;
   void ColorChanged() override;
   void FontChanged() override;
+  // Places the windowed children again, after the client offset changed.
+  void ClientOffsetChanged();
 
  private:
   void AddControl(TControl* control);
   void RemoveControl(TControl* control);
+  void PlaceWidget();
   void UpdateTabOrder();
   friend class TControl;
 

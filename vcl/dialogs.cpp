@@ -9,6 +9,7 @@
 
 #include "vcl/forms.h"
 #include "vcl/internal/centring.h"
+#include "vcl/internal/dialog_caption.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/internal/seams.h"
 
@@ -20,9 +21,10 @@ void ShowMessage(const std::string& text) {
   // A dialog of the main window, so that a window manager minimises the two together: a box
   // hidden on its own would leave the main window on the screen, taking no input.
   TForm* mainForm = Application ? Application->MainForm() : nullptr;
-  QDialog box(mainForm ? WidgetOf(*mainForm) : nullptr, Qt::Dialog | Qt::CustomizeWindowHint |
-                                                            Qt::WindowTitleHint |
-                                                            Qt::WindowCloseButtonHint);
+  Qt::WindowFlags flags =
+      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  if (OnWayland()) flags |= Qt::FramelessWindowHint;  // its title bar is drawn below
+  QDialog box(mainForm ? WidgetOf(*mainForm) : nullptr, flags);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setWindowModality(Qt::ApplicationModal);
   auto* label = new QLabel(QString::fromStdString(text));
@@ -36,6 +38,7 @@ void ShowMessage(const std::string& text) {
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
   auto* layout = new QVBoxLayout(&box);
+  if (OnWayland()) layout->setMenuBar(CreateDialogCaption(&box));
   layout->addWidget(label);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);

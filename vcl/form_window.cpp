@@ -8,6 +8,7 @@
 
 #include "vcl/forms.h"
 #include "vcl/internal/centring.h"
+#include "vcl/internal/dialog_caption.h"
 #include "vcl/internal/qt_bridge.h"
 
 namespace {
@@ -28,8 +29,9 @@ QRect CentringArea(const TForm& form) {
 void TForm::ApplyWindowSettings() {
   QWidget* window = WidgetOf(*this);
   const bool dialog = borderStyle_ == bsDialog;
+  const bool ownCaption = dialog && OnWayland();
   Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
-  if (borderStyle_ == bsNone) flags |= Qt::FramelessWindowHint;
+  if (borderStyle_ == bsNone || ownCaption) flags |= Qt::FramelessWindowHint;
   if (dialog) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   QWidget* owner = nullptr;
   if (dialog && Application && Application->MainForm() && Application->MainForm() != this)
@@ -37,20 +39,32 @@ void TForm::ApplyWindowSettings() {
   window->setParent(owner, flags);
   window->setWindowTitle(
       QString::fromStdString(dialog || !Application ? Caption() : Application->Title()));
-  if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
-    window->setFixedSize(Width(), Height());
-  else
-    window->resize(Width(), Height());
+  if (ownCaption) {
+    QWidget* caption = CreateDialogCaption(window);
+    captionHeight_ = caption->height();
+    caption->setGeometry(0, 0, Width(), captionHeight_);
+    ClientOffsetChanged();
+  }
+  SizeWindow();
   window->move(Left(), Top());
+}
+
+// The window holds the client area and a title bar the library draws; a window of fixed size
+// keeps its fixed size.
+void TForm::SizeWindow() {
+  QWidget* window = WidgetOf(*this);
+  const QSize size(Width(), Height() + captionHeight_);
+  if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
+    window->setFixedSize(size);
+  else
+    window->resize(size);
 }
 
 void TForm::BoundsChanged() {
   QWidget* window = WidgetOf(*this);
   if (window->isWindow()) {
-    // A window of fixed size keeps its fixed size; move() places the frame, as Left and Top do.
-    if (window->minimumSize() == window->maximumSize()) window->setFixedSize(Width(), Height());
-    window->resize(Width(), Height());
-    window->move(Left(), Top());
+    SizeWindow();
+    window->move(Left(), Top());  // places the frame, as Left and Top do
   }
   AlignControls();
 }

@@ -64,6 +64,7 @@ class TForm : public TWinControl {
   void SetVisible(bool visible) override;
 
   bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  TPoint ClientOffset() const override { return {0, captionHeight_}; }
   // The fields and handlers the form class bound by name, for reading its description.
   const FormBindings& Bindings() const { return bindings_; }
 
@@ -102,6 +103,7 @@ class TForm : public TWinControl {
 
  private:
   void ApplyWindowSettings();
+  void SizeWindow();
   void FocusFirstControl();
 
   TFormBorderStyle borderStyle_ = bsSizeable;
@@ -109,6 +111,7 @@ class TForm : public TWinControl {
   bool scaled_ = true;
   int pixelsPerInch_ = 96;
   bool shownBefore_ = false;
+  int captionHeight_ = 0;  // of a title bar the library draws itself
   TModalResult modalResult_ = mrNone;
   TModalLoop* modalLoop_ = nullptr;  // while the form is shown modally
   FormBindings bindings_;

@@ -86,6 +86,8 @@ class SurfaceWidget : public QWidget {
     // behind shows there; elsewhere the window system cuts the shape itself.
     if (testAttribute(Qt::WA_TranslucentBackground) && !mask().isEmpty())
       painter.setClipRegion(mask());
+    const TPoint offset = control_->ClientOffset();
+    painter.translate(offset.X, offset.Y);
     QtControlPainter background(painter);
     control_->PaintBackground(background);
     for (int i = 0; i < control_->ControlCount(); ++i) {
@@ -102,7 +104,7 @@ class SurfaceWidget : public QWidget {
 
   void mousePressEvent(QMouseEvent* event) override {
     event->accept();
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ClientPoint(*event);
     if (form_) {
       TWMNCHitTest message{at.x(), at.y(), 0};
       form_->WMNCHitTest(message);
@@ -123,7 +125,7 @@ class SurfaceWidget : public QWidget {
 
   void mouseMoveEvent(QMouseEvent* event) override {
     event->accept();
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ClientPoint(*event);
     if (moveArmed_ || following_) return FollowDrag(*event);
     TControl* under = captured_ ? captured_ : control_->GraphicControlAt(at.x(), at.y());
     const bool hand = under && under->Cursor() == crHandPoint;
@@ -137,7 +139,7 @@ class SurfaceWidget : public QWidget {
     TGraphicControl* target = captured_;
     if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
       captured_ = nullptr;
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ClientPoint(*event);
     target->MouseUp(ButtonOf(event->button()), ShiftOf(*event), at.x() - target->Left(),
                     at.y() - target->Top());
   }
@@ -157,6 +159,11 @@ class SurfaceWidget : public QWidget {
   }
 
  private:
+  QPoint ClientPoint(const QMouseEvent& event) const {
+    const TPoint offset = control_->ClientOffset();
+    return event.position().toPoint() - QPoint(offset.X, offset.Y);
+  }
+
   // A move starts only while the left button is held, once the mouse has gone past the drag
   // distance: a press and release without motion is a click, however quickly they come. The
   // window system moves the window where it can, by the whole drag; elsewhere the window
