@@ -1,7 +1,8 @@
 // Starts a program on the X display and times its windows from outside: when each top-level
 // window is mapped, first drawn on (DAMAGE extension) and unmapped, in milliseconds from just
 // before the fork. Then, optionally, the program's CPU time over an idle stretch, and its peak
-// resident memory when it is ended.
+// resident memory when it is ended. Its own memory (Private_Dirty: heap and written pages) is
+// read while the first window is the only one shown and again just before the program is ended.
 //
 //   window_watch [--windows N] [--idle SECONDS] -- PROGRAM [ARGUMENTS...]
 //
@@ -99,6 +100,15 @@ long CpuTicks(pid_t pid) {
   return std::atol(fields[11].c_str()) + std::atol(fields[12].c_str());
 }
 
+// Private_Dirty of /proc/PID/smaps_rollup in kB; -1 when it cannot be read.
+long PrivateDirtyKb(pid_t pid) {
+  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+  const std::string key = "Private_Dirty:";
+  for (std::string line; std::getline(rollup, line);)
+    if (line.compare(0, key.size(), key) == 0) return std::atol(line.c_str() + key.size());
+  return -1;
+}
+
 class Watcher {
  public:
   explicit Watcher(xcb_connection_t* x) : x_(x) {
@@ -123,6 +133,12 @@ class Watcher {
     }
     xcb_flush(x_);
     return !xcb_connection_has_error(x_);
+  }
+
+  // The first window has been drawn on and is still the only one mapped.
+  bool FirstAlone() const {
+    return order_.size() == 1 && windows_.at(order_[0]).painted >= 0 &&
+           windows_.at(order_[0]).unmapped < 0;
   }
 
   int PaintedCount() const {
@@ -187,12 +203,15 @@ bool StillRunning(pid_t pid) {
 }
 
 // Waits until the program has painted the windows asked for; false if it ended or took 30 s.
-bool AwaitWindows(Watcher& watcher, xcb_connection_t* x, pid_t pid, int windows, double start) {
+// firstAloneKb is the program's own memory last seen while its first window was shown alone.
+bool AwaitWindows(Watcher& watcher, xcb_connection_t* x, pid_t pid, int windows, double start,
+                  long& firstAloneKb) {
   pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
   while (watcher.PaintedCount() < windows) {
     if (NowMs() - start > 30000 || !StillRunning(pid)) return false;
     poll(&fd, 1, 50);
     if (!watcher.Drain(start)) return false;
+    if (watcher.FirstAlone()) firstAloneKb = PrivateDirtyKb(pid);
   }
   return true;
 }
@@ -226,11 +245,13 @@ int main(int argc, char** argv) {
   Watcher watcher(x);
   const double start = NowMs();
   const pid_t pid = Start(options.program);
-  const bool shown = AwaitWindows(watcher, x, pid, options.windows, start);
+  long firstAloneKb = -1;
+  const bool shown = AwaitWindows(watcher, x, pid, options.windows, start, firstAloneKb);
   watcher.Drain(start);
 
   std::printf("windows_ok=%d", shown ? 1 : 0);
   PrintWindows(watcher);
+  if (firstAloneKb >= 0) std::printf(" window1_alone_private_dirty_kb=%ld", firstAloneKb);
   if (shown && options.idleSeconds > 0) {
     const double ns = CpuNs(pid);
     const long ticks = CpuTicks(pid);
@@ -238,6 +259,7 @@ int main(int argc, char** argv) {
     std::printf(" idle_cpu_ms=%.3f idle_cpu_ticks=%ld", (CpuNs(pid) - ns) / 1e6,
                 CpuTicks(pid) - ticks);
   }
+  std::printf(" private_dirty_kb=%ld", PrivateDirtyKb(pid));
   kill(pid, SIGTERM);
   int status = 0;
   rusage usage{};
