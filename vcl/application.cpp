@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -44,6 +45,10 @@ TApplication::TApplication(int& argc, char** argv)
     QApplication::setWindowIcon(QIcon(":/icon/MAINICON.ico"));
   // The windows' own face from the start, so that no other face is loaded for the controls first.
   QApplication::setFont(ToQFont(TFont()));
+  // Qt blends large clipped pictures on its global thread pool, a thread for each core, and
+  // every such thread keeps its stack and its own malloc arena from then on. One blends a
+  // window of this size as fast as the painting thread would.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   Application = this;
   InstallSystemColors();
   SetErrorReporter([](const std::string& message) {
