@@ -13,7 +13,7 @@ constexpr std::uint32_t kBiBitfields = 3;
 
 class BmpParser {
  public:
-  BmpParser(const std::string& name, const std::vector<unsigned char>& bytes)
+  BmpParser(const std::string& name, std::span<const unsigned char> bytes)
       : name_(name), bytes_(bytes) {}
 
   BmpImage Parse() const;
@@ -28,7 +28,7 @@ class BmpParser {
   void CheckMasks(std::uint32_t compression, int bitsPerPixel) const;
 
   const std::string& name_;
-  const std::vector<unsigned char>& bytes_;
+  std::span<const unsigned char> bytes_;
 };
 
 void BmpParser::CheckMasks(std::uint32_t compression, int bitsPerPixel) const {
@@ -88,6 +88,6 @@ BmpImage BmpParser::Parse() const {
 
 }  // namespace
 
-BmpImage ReadBmp(const std::string& name, const std::vector<unsigned char>& bytes) {
+BmpImage ReadBmp(const std::string& name, std::span<const unsigned char> bytes) {
   return BmpParser(name, bytes).Parse();
 }

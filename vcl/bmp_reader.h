@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,4 +13,4 @@ struct BmpImage {
 
 // A 24- or 32-bit uncompressed BMP file, bottom-up or top-down. Every size in it is checked
 // against the data; a bad file throws std::runtime_error naming the picture.
-BmpImage ReadBmp(const std::string& name, const std::vector<unsigned char>& bytes);
+BmpImage ReadBmp(const std::string& name, std::span<const unsigned char> bytes);

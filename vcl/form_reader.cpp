@@ -128,7 +128,7 @@ TMouseEvent FormReader::MouseHandler(const DfmProperty& property) const {
 void FormReader::Picture(const DfmProperty& property, TPicture& picture) const {
   const std::string& file = property.value.AsString(formName_);
   try {
-    picture.LoadFromBytes(file, ReadResource(file));
+    picture.LoadInPlace(file, ResourceData(file));
   } catch (const std::exception& error) {
     Fail(property.value, error.what());
   }

@@ -125,7 +125,7 @@ void TBitmap::SetSize(int width, int height) {
   Changed();
 }
 
-void TBitmap::LoadFromBytes(const std::string& name, const std::vector<unsigned char>& bytes) {
+void TBitmap::LoadFromBytes(const std::string& name, std::span<const unsigned char> bytes) {
   BmpImage image = ReadBmp(name, bytes);
   width_ = image.width;
   height_ = image.height;

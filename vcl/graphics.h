@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,7 +161,7 @@ class TBitmap : public TGraphic {
   void SetSize(int width, int height);
   // Reads a 24- or 32-bit BMP file; on error throws std::runtime_error naming the picture
   // and keeps the bitmap as it was.
-  void LoadFromBytes(const std::string& name, const std::vector<unsigned char>& bytes);
+  void LoadFromBytes(const std::string& name, std::span<const unsigned char> bytes);
 
   TCanvas* Canvas() { return &canvas_; }
   // Throws std::out_of_range outside the bitmap.
@@ -198,11 +199,15 @@ class TPicture {
   // A JPEG (starts FF D8) or a BMP (starts "BM"); throws std::runtime_error naming the
   // picture on anything else or a bad file, and then keeps what it held.
   void LoadFromBytes(std::string name, std::vector<unsigned char> bytes);
+  // The same from bytes that outlive the picture (the program's own resources): a JPEG picture
+  // reads them where they lie instead of keeping a copy.
+  void LoadInPlace(std::string name, std::span<const unsigned char> bytes);
 
   // Fired whenever the content changes, also when the held bitmap is drawn on.
   std::function<void()> OnChange;
 
  private:
+  void LoadBitmap(const std::string& name, std::span<const unsigned char> bytes);
   void Hold(std::unique_ptr<TGraphic> graphic);
   void Changed() const;
 

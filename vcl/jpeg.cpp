@@ -75,7 +75,7 @@ void DecodePixels(JpegSession& session, TBitmap& target) {
 
 // Reads the header into info and, given a target of the picture's size, decodes into it.
 // False when libjpeg failed, with the reason in session.message.
-bool Run(JpegSession& session, const std::vector<unsigned char>& bytes, TBitmap* target) {
+bool Run(JpegSession& session, std::span<const unsigned char> bytes, TBitmap* target) {
   session.info.err = jpeg_std_error(&session.errors);
   session.errors.error_exit = FailJpeg;
   session.errors.emit_message = EmitJpegMessage;
@@ -96,6 +96,17 @@ bool Run(JpegSession& session, const std::vector<unsigned char>& bytes, TBitmap*
 }  // namespace
 
 void TJPEGImage::LoadFromBytes(std::string name, std::vector<unsigned char> bytes) {
+  // A vector keeps its buffer when it is moved, so the view stays on it.
+  const std::span<const unsigned char> view(bytes);
+  Load(std::move(name), view, std::move(bytes));
+}
+
+void TJPEGImage::LoadInPlace(std::string name, std::span<const unsigned char> bytes) {
+  Load(std::move(name), bytes, {});
+}
+
+void TJPEGImage::Load(std::string name, std::span<const unsigned char> bytes,
+                      std::vector<unsigned char> owned) {
   JpegSession session{};
   if (!Run(session, bytes, nullptr)) throw std::runtime_error(name + ": " + session.message);
   // A damaged header may promise 65535 x 65535 pixels over a few bytes of data; the pixels
@@ -108,7 +119,8 @@ void TJPEGImage::LoadFromBytes(std::string name, std::vector<unsigned char> byte
                              std::to_string(session.info.image_height) + " pixels is too large");
   }
   name_ = std::move(name);
-  bytes_ = std::move(bytes);
+  owned_ = std::move(owned);
+  bytes_ = bytes;
   width_ = int(session.info.image_width);
   height_ = int(session.info.image_height);
   decoded_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class TJPEGImage : public TGraphic {
   // Reads the header; a bad one throws std::runtime_error naming the picture, and the
   // image keeps what it held.
   void LoadFromBytes(std::string name, std::vector<unsigned char> bytes);
+  // The same, keeping no copy: the bytes must outlive the image.
+  void LoadInPlace(std::string name, std::span<const unsigned char> bytes);
 
   // The decoded pixels, decoded on the first call. A picture that cannot be decoded gives
   // nullptr: its error goes to ReportError once and stays in LastError(); it is not retried.
@@ -26,10 +29,13 @@ class TJPEGImage : public TGraphic {
   const std::string& LastError() const { return lastError_; }
 
  private:
+  void Load(std::string name, std::span<const unsigned char> bytes,
+            std::vector<unsigned char> owned);
   void Fail(const std::string& problem);
 
   std::string name_;
-  std::vector<unsigned char> bytes_;
+  std::vector<unsigned char> owned_;
+  std::span<const unsigned char> bytes_;  // owned_ or bytes that outlive the image
   int width_ = 0;
   int height_ = 0;
   std::unique_ptr<TBitmap> decoded_;

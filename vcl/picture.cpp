@@ -7,8 +7,7 @@
 
 namespace {
 
-bool StartsWith(const std::vector<unsigned char>& bytes, unsigned char first,
-                unsigned char second) {
+bool StartsWith(std::span<const unsigned char> bytes, unsigned char first, unsigned char second) {
   return bytes.size() >= 2 && bytes[0] == first && bytes[1] == second;
 }
 
@@ -29,17 +28,25 @@ TBitmap* TPicture::Bitmap() {
 }
 
 void TPicture::LoadFromBytes(std::string name, std::vector<unsigned char> bytes) {
-  if (StartsWith(bytes, 0xFF, 0xD8)) {
-    auto jpeg = std::make_unique<TJPEGImage>();
-    jpeg->LoadFromBytes(std::move(name), std::move(bytes));
-    Hold(std::move(jpeg));
-  } else if (StartsWith(bytes, 'B', 'M')) {
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->LoadFromBytes(name, bytes);
-    Hold(std::move(bitmap));
-  } else {
+  if (!StartsWith(bytes, 0xFF, 0xD8)) return LoadBitmap(name, bytes);
+  auto jpeg = std::make_unique<TJPEGImage>();
+  jpeg->LoadFromBytes(std::move(name), std::move(bytes));
+  Hold(std::move(jpeg));
+}
+
+void TPicture::LoadInPlace(std::string name, std::span<const unsigned char> bytes) {
+  if (!StartsWith(bytes, 0xFF, 0xD8)) return LoadBitmap(name, bytes);
+  auto jpeg = std::make_unique<TJPEGImage>();
+  jpeg->LoadInPlace(std::move(name), bytes);
+  Hold(std::move(jpeg));
+}
+
+void TPicture::LoadBitmap(const std::string& name, std::span<const unsigned char> bytes) {
+  if (!StartsWith(bytes, 'B', 'M'))
     throw std::runtime_error(name + ": neither a JPEG nor a BMP picture");
-  }
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->LoadFromBytes(name, bytes);
+  Hold(std::move(bitmap));
 }
 
 void TPicture::Hold(std::unique_ptr<TGraphic> graphic) {

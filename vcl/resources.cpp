@@ -1,22 +1,19 @@
 #include "vcl/resources.h"
 
-#include <QFile>
+#include <QResource>
 #include <stdexcept>
 
-namespace {
-QByteArray ReadAll(const std::string& name) {
-  QFile file(QString::fromStdString(":/" + name));
-  if (!file.open(QIODevice::ReadOnly))
+std::span<const unsigned char> ResourceData(const std::string& name) {
+  const QResource resource(QString::fromStdString(":/" + name));
+  if (!resource.isValid() || !resource.data())
     throw std::runtime_error("no resource named '" + name + "' in the program");
-  return file.readAll();
-}
-}  // namespace
-
-std::vector<unsigned char> ReadResource(const std::string& name) {
-  const QByteArray data = ReadAll(name);
-  return std::vector<unsigned char>(data.begin(), data.end());
+  // A compressed one would have to be unpacked into a copy.
+  if (resource.compressionAlgorithm() != QResource::NoCompression)
+    throw std::runtime_error("resource '" + name + "' is stored compressed");
+  return {resource.data(), std::size_t(resource.size())};
 }
 
 std::string ReadResourceText(const std::string& name) {
-  return ReadAll(name).toStdString();
+  const std::span<const unsigned char> data = ResourceData(name);
+  return std::string(data.begin(), data.end());
 }

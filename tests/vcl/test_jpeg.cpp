@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,19 @@ TEST_F(JpegTest, SizeIsKnownAtLoadAndPixelsAtFirstDecode) {
         << std::hex << right;
     EXPECT_EQ(pixels->ScanLine(y)[2] >> 24, 0xFFu);
   }
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(JpegTest, BytesReadInPlaceDecodeLikeACopy) {
+  const Bytes bytes = TwoColourJpeg();
+  TJPEGImage copied;
+  TJPEGImage inPlace;
+  copied.LoadFromBytes("background.jpg", bytes);
+  inPlace.LoadInPlace("background.jpg", bytes);
+  ASSERT_NE(copied.Decoded(), nullptr);
+  ASSERT_NE(inPlace.Decoded(), nullptr);
+  EXPECT_TRUE(std::equal(copied.Decoded()->Bits(), copied.Decoded()->Bits() + 48 * 32,
+                         inPlace.Decoded()->Bits()));
   EXPECT_TRUE(reported.empty());
 }
 
