@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/internal/centring.h"
 #include "vcl/internal/dialog_caption.h"
@@ -22,6 +23,16 @@ QRect CentringArea(const TForm& form) {
   if (form.Position() == poMainFormCenter && main && main != &form && main->Visible())
     return WidgetOf(*main)->frameGeometry();
   return screen->geometry();
+}
+
+// A hidden window shows no pixels: its pictures drop those they can decode again.
+void DropDecodedPixels(const TWinControl& parent) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* control = parent.Controls(i);
+    if (auto* image = dynamic_cast<TImage*>(control); image && image->Picture()->Graphic())
+      image->Picture()->Graphic()->DropDecodedPixels();
+    if (auto* child = dynamic_cast<const TWinControl*>(control)) DropDecodedPixels(*child);
+  }
 }
 
 }  // namespace
@@ -79,6 +90,7 @@ void TForm::SetVisible(bool visible) {
   } else {
     TControl::SetVisible(false);
     WidgetOf(*this)->hide();
+    DropDecodedPixels(*this);
   }
 }
 

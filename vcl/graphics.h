@@ -109,6 +109,8 @@ class TGraphic {
 
   // The pixels to show; nullptr when they cannot be had (the error is reported once).
   virtual const TBitmap* AsBitmap() = 0;
+  // Lets go of pixels that the picture can make again from its data when next asked for.
+  virtual void DropDecodedPixels() {}
 
   // Fired when the size or the pixels change.
   std::function<void()> OnChange;

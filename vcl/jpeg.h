@@ -8,7 +8,7 @@
 #include "vcl/graphics.h"
 
 // A JPEG picture: its size is read when it is loaded, its pixels are decoded when they are
-// first asked for.
+// first asked for and kept until they are dropped.
 class TJPEGImage : public TGraphic {
  public:
   TJPEGImage() = default;
@@ -16,6 +16,7 @@ class TJPEGImage : public TGraphic {
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   const TBitmap* AsBitmap() override { return Decoded(); }
+  void DropDecodedPixels() override { decoded_.reset(); }
 
   // Reads the header; a bad one throws std::runtime_error naming the picture, and the
   // image keeps what it held.

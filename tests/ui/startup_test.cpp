@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "tests/ui/window_test.h"
@@ -86,6 +88,20 @@ TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWhileTheOthersExist) {
   frmMain->Close();
   EXPECT_TRUE(Application->Terminated());
   EXPECT_EQ(Application->ComponentCount(), 3);
+}
+
+TEST_F(StartupTest, TheClosedSplashHoldsNoPixelsAndShowsTheSameWhenShownAgain) {
+  const long closed = TBitmap::LiveCount();
+  frmLogo->Show();
+  const std::unique_ptr<TBitmap> before = vt::Grab(*frmLogo);
+  EXPECT_EQ(TBitmap::LiveCount(), closed + 2);  // the grab and the decoded picture
+  frmLogo->Close();
+  EXPECT_EQ(TBitmap::LiveCount(), closed + 1);
+  frmLogo->Show();
+  const std::unique_ptr<TBitmap> after = vt::Grab(*frmLogo);
+  ASSERT_EQ(after->Width() * after->Height(), before->Width() * before->Height());
+  EXPECT_TRUE(std::equal(before->Bits(), before->Bits() + before->Width() * before->Height(),
+                         after->Bits()));
 }
 
 TEST_F(StartupTest, TheSplashIsTheSizeOfItsPicture) {

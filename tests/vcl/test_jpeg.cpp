@@ -91,6 +91,20 @@ TEST_F(JpegTest, BytesReadInPlaceDecodeLikeACopy) {
   EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(JpegTest, DroppedPixelsAreDecodedAgain) {
+  const Bytes bytes = TwoColourJpeg();
+  TJPEGImage jpeg;
+  jpeg.LoadInPlace("background.jpg", bytes);
+  ASSERT_NE(jpeg.Decoded(), nullptr);
+  const std::vector<std::uint32_t> first(jpeg.Decoded()->Bits(), jpeg.Decoded()->Bits() + 48 * 32);
+  const long live = TBitmap::LiveCount();
+  jpeg.DropDecodedPixels();
+  EXPECT_EQ(TBitmap::LiveCount(), live - 1);
+  ASSERT_NE(jpeg.Decoded(), nullptr);
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), jpeg.Decoded()->Bits()));
+  EXPECT_TRUE(reported.empty());
+}
+
 TEST_F(JpegTest, TruncatedPictureFailsOnceWithoutRetrying) {
   Bytes bytes = TwoColourJpeg();
   bytes.resize(ScanDataStart(bytes) + 20);
