@@ -107,8 +107,9 @@ class TGraphic {
   virtual int Height() const = 0;
   bool Empty() const { return Width() <= 0 || Height() <= 0; }
 
-  // The pixels to show; nullptr when they cannot be had (the error is reported once).
-  virtual const TBitmap* AsBitmap() = 0;
+  // The pixels to show, of at least the top `rows` rows; nullptr when they cannot be had
+  // (the error is reported once).
+  virtual const TBitmap* AsBitmap(int rows) = 0;
   // Lets go of pixels that the picture can make again from its data when next asked for.
   virtual void DropDecodedPixels() {}
 
@@ -157,7 +158,7 @@ class TBitmap : public TGraphic {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
-  const TBitmap* AsBitmap() override { return this; }
+  const TBitmap* AsBitmap(int) override { return this; }
 
   // Every pixel becomes black; a negative size counts as 0.
   void SetSize(int width, int height);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "vcl/extctrls.h"
 #include "vcl/form_reader.h"
 #include "vcl/painter.h"
@@ -27,7 +29,9 @@ void TImage::PictureChanged() {
 void TImage::Paint(TControlPainter& painter) {
   TGraphic* graphic = picture_.Graphic();
   if (!graphic) return;
-  if (const TBitmap* bitmap = graphic->AsBitmap()) painter.DrawBitmap(0, 0, *bitmap);
+  // Rows below the parent's edge are never seen.
+  const int shown = Parent() ? std::min(Height(), Parent()->ClientHeight() - Top()) : Height();
+  if (const TBitmap* bitmap = graphic->AsBitmap(shown)) painter.DrawBitmap(0, 0, *bitmap);
 }
 
 bool TImage::ReadProperty(const DfmProperty& property, FormReader& reader) {

@@ -1,5 +1,6 @@
 #include "vcl/jpeg.h"
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -59,21 +60,23 @@ void DropJpegOutput(j_common_ptr) {}
 constexpr J_COLOR_SPACE kPixelColorSpace =
     std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
+// Fills the target's rows, the top ones of the picture.
 void DecodePixels(JpegSession& session, TBitmap& target) {
   jpeg_decompress_struct& info = session.info;
   info.out_color_space = kPixelColorSpace;
   jpeg_start_decompress(&info);
-  if (int(info.output_width) != target.Width() || int(info.output_height) != target.Height()) {
+  if (info.output_width != info.image_width || info.output_height != info.image_height) {
     Abandon(session, "JPEG size differs from its header");
   }
-  while (info.output_scanline < info.output_height) {
+  const auto rows = JDIMENSION(target.Height());
+  while (info.output_scanline < rows) {
     JSAMPROW row = reinterpret_cast<JSAMPROW>(target.ScanLine(int(info.output_scanline)));
     jpeg_read_scanlines(&info, &row, 1);
   }
-  jpeg_finish_decompress(&info);
+  if (rows == info.output_height) jpeg_finish_decompress(&info);
 }
 
-// Reads the header into info and, given a target of the picture's size, decodes into it.
+// Reads the header into info and, given a target of the picture's width, decodes into it.
 // False when libjpeg failed, with the reason in session.message.
 bool Run(JpegSession& session, std::span<const unsigned char> bytes, TBitmap* target) {
   session.info.err = jpeg_std_error(&session.errors);
@@ -129,11 +132,14 @@ void TJPEGImage::Load(std::string name, std::span<const unsigned char> bytes,
   Changed();
 }
 
-const TBitmap* TJPEGImage::Decoded() {
-  if (decoded_ || failed_ || bytes_.empty()) return decoded_.get();
+const TBitmap* TJPEGImage::Decoded(int rows) {
+  if (bytes_.empty()) return nullptr;
+  rows = std::clamp(rows, 1, height_);
+  if (decoded_ && decoded_->Height() >= rows) return decoded_.get();
+  if (failed_) return nullptr;
   auto bitmap = std::make_unique<TBitmap>();
   try {
-    bitmap->SetSize(width_, height_);
+    bitmap->SetSize(width_, rows);
   } catch (const std::bad_alloc&) {
     Fail("not enough memory for its pixels");
     return nullptr;

@@ -15,7 +15,7 @@ class TJPEGImage : public TGraphic {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
-  const TBitmap* AsBitmap() override { return Decoded(); }
+  const TBitmap* AsBitmap(int rows) override { return Decoded(rows); }
   void DropDecodedPixels() override { decoded_.reset(); }
 
   // Reads the header; a bad one throws std::runtime_error naming the picture, and the
@@ -26,7 +26,10 @@ class TJPEGImage : public TGraphic {
 
   // The decoded pixels, decoded on the first call. A picture that cannot be decoded gives
   // nullptr: its error goes to ReportError once and stays in LastError(); it is not retried.
-  const TBitmap* Decoded();
+  const TBitmap* Decoded() { return Decoded(height_); }
+  // Only the top rows (at least that many) when the rest is not shown; more rows asked for
+  // later decode the picture again.
+  const TBitmap* Decoded(int rows);
   const std::string& LastError() const { return lastError_; }
 
  private:

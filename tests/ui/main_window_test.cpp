@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/ui/window_test.h"
+#include "vcl/jpeg.h"
 
 namespace vt = vcl::testing;
 
@@ -109,6 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
         SurfacePoint{"exit_button", 468, 22, false}, SurfacePoint{"notice_strip", 200, 282, false},
         SurfacePoint{"notice_strip_bottom_rows", 200, 291, false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(MainWindowTest, TheBackgroundIsDecodedOnlyAsFarDownAsTheWindowShowsIt) {
+  const std::unique_ptr<TBitmap> shown = vt::Grab(*form_);
+  auto* background = dynamic_cast<TJPEGImage*>(form_->Image3->Picture()->Graphic());
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->Height(), 370);
+  ASSERT_NE(background->Decoded(1), nullptr);
+  EXPECT_EQ(background->Decoded(1)->Height(), 301);
+}
 
 TEST_F(MainWindowTest, CornersAreCutOff) {
   for (auto [x, y] : {std::pair{2, 2}, {489, 2}, {2, 298}, {489, 298}, {0, 0}, {491, 300}})

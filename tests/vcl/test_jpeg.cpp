@@ -47,7 +47,7 @@ class JpegTest : public ::testing::Test {
     jpeg.LoadFromBytes("background.jpg", bytes);
     EXPECT_EQ(jpeg.Decoded(), nullptr);
     EXPECT_EQ(jpeg.Decoded(), nullptr);
-    EXPECT_EQ(jpeg.AsBitmap(), nullptr);
+    EXPECT_EQ(jpeg.AsBitmap(jpeg.Height()), nullptr);
     EXPECT_EQ(jpeg.LastError(), message);
     EXPECT_EQ(reported, std::vector<std::string>{message});
   }
@@ -102,6 +102,27 @@ TEST_F(JpegTest, DroppedPixelsAreDecodedAgain) {
   EXPECT_EQ(TBitmap::LiveCount(), live - 1);
   ASSERT_NE(jpeg.Decoded(), nullptr);
   EXPECT_TRUE(std::equal(first.begin(), first.end(), jpeg.Decoded()->Bits()));
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(JpegTest, TopRowsAloneAreTheTopOfTheWholePicture) {
+  const Bytes bytes = EncodeJpeg(40, 30, 90, [](int x, int y) {
+    return Rgb{std::uint8_t(x * 6), std::uint8_t(y * 8), std::uint8_t((x + y) * 3)};
+  });
+  TJPEGImage whole;
+  whole.LoadInPlace("background.jpg", bytes);
+  ASSERT_NE(whole.Decoded(), nullptr);
+  TJPEGImage top;
+  top.LoadInPlace("background.jpg", bytes);
+  const TBitmap* rows = top.Decoded(11);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->Height(), 11);
+  EXPECT_EQ(top.Decoded(5), rows);
+  EXPECT_TRUE(std::equal(rows->Bits(), rows->Bits() + 40 * 11, whole.Decoded()->Bits()));
+  ASSERT_NE(top.Decoded(), nullptr);
+  EXPECT_EQ(top.Decoded()->Height(), 30);
+  EXPECT_TRUE(std::equal(whole.Decoded()->Bits(), whole.Decoded()->Bits() + 40 * 30,
+                         top.Decoded()->Bits()));
   EXPECT_TRUE(reported.empty());
 }
 

@@ -50,7 +50,7 @@ TEST_F(PictureTest, LoadChoosesTheKindByContent) {
   // The name says nothing: a BMP under a .jpg name is still a bitmap.
   picture.LoadFromBytes("button.jpg", SmallBmp());
   ASSERT_NE(dynamic_cast<TBitmap*>(picture.Graphic()), nullptr);
-  EXPECT_EQ(picture.Graphic()->AsBitmap()->Pixel(0, 0), clWhite);
+  EXPECT_EQ(picture.Graphic()->AsBitmap(1)->Pixel(0, 0), clWhite);
   EXPECT_EQ(changes, 2);
 }
 
