@@ -26,19 +26,8 @@ struct TApplication::Toolkit {
   QApplication app;
 };
 
-namespace {
-// The windows are laid out in pixels: no scaling of whole windows by the toolkit. The toolkit
-// reads the setting when it starts, and it starts in the member list of the constructor, before
-// the constructor's body could set anything: so the setting is made on the way in, by this
-// function through which the constructor passes argc to the toolkit.
-int& WithoutToolkitScaling(int& argc) {
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  return argc;
-}
-}  // namespace
-
 TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), toolkit_(std::make_unique<Toolkit>(WithoutToolkitScaling(argc), argv)) {
+    : TComponent(nullptr), toolkit_(std::make_unique<Toolkit>(argc, argv)) {
   title_ = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
   // The program's icon, when it has one, is the icon of every window.
   if (QFile::exists(":/icon/MAINICON.ico"))

@@ -19,6 +19,8 @@ class QtControlPainter : public TControlPainter {
     if (bitmap.Empty()) return;
     const QImage image(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(),
                        bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
+    // At a device scale above 1 each pixel is shown as a block of its own colour, never blended.
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter_.drawImage(x, y, image);
   }
 
