@@ -1,12 +1,16 @@
-# Sourced by scripts that need a virtual X display: start_virtual_display sets DISPLAY and
-# VIRTUAL_DISPLAY_PID; stop_virtual_display ends the server by its process id.
+# Sourced by scripts that need a virtual X display: start_virtual_display [NUMBER [OPTION...]]
+# sets DISPLAY and VIRTUAL_DISPLAY_PID, the options the server's screen (by default 1024x768 at
+# 96 dpi); stop_virtual_display ends the server by its process id.
 
 start_virtual_display() {
   local number=${1:-99}
+  shift || true
+  local options=("$@")
+  [ ${#options[@]} -gt 0 ] || options=(-screen 0 1024x768x24 -dpi 96)
   while [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; do
     number=$((number + 1))
   done
-  Xvfb ":${number}" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":${number}" "${options[@]}" -nolisten tcp >/dev/null 2>&1 &
   VIRTUAL_DISPLAY_PID=$!
   export DISPLAY=":${number}"
   for _ in $(seq 100); do

@@ -412,11 +412,11 @@ def case_exit(session):
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
 
 
-def main():
+def main(cases=CASES, session_class=Session):
     case, setup, program, render_chart, source_dir = sys.argv[1:6]
-    session = Session(setup, program, render_chart, source_dir)
+    session = session_class(setup, program, render_chart, source_dir)
     try:
-        CASES[case](session)
+        cases[case](session)
     except (Failure, subprocess.CalledProcessError) as failure:
         print(f"FAIL {case} ({setup}): {failure}")
         shot = os.path.abspath(f"e2e-{setup}-{case}.png")

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs one end-to-end case on a virtual X server of its own, bare or with openbox, the root
 # painted a colour that no picture of the program has; ends what it started by process id.
-# Usage: run_case.sh bare|wm CASE PROGRAM RENDER_CHART
+# The setups dpi192, factor2 and dpi144 run the scale cases on a large screen without a window
+# manager: at 192 or 144 dpi with the desktop's Xft.dpi, or at 96 dpi for QT_SCALE_FACTOR.
+# Usage: run_case.sh bare|wm|dpi192|factor2|dpi144 CASE PROGRAM RENDER_CHART
 set -euo pipefail
 setup=$1
 case=$2
@@ -27,12 +29,23 @@ cleanup() {
 }
 trap cleanup EXIT
 
+cases=cases.py
+display_options=()
+xft_dpi=
+case $setup in
+  dpi192 | dpi144) xft_dpi=${setup#dpi} ;;&
+  dpi192 | dpi144 | factor2)
+    cases=scale_cases.py
+    display_options=(-screen 0 2560x1600x24 -dpi "${xft_dpi:-96}" -noreset)
+    ;;
+esac
+
 # Cases run side by side, and two servers may go for the same free number: the loser exits,
 # and the display then answers for the winner. The lock file names the server that holds it.
 own_display() {
   local number=$((200 + RANDOM % 400))
   for _ in 1 2 3 4 5 6 7 8; do
-    if start_virtual_display "$number" &&
+    if start_virtual_display "$number" "${display_options[@]}" &&
       [ "$(tr -d ' \n' <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" = "$VIRTUAL_DISPLAY_PID" ]; then
       return 0
     fi
@@ -62,6 +75,8 @@ if [ "$setup" = wm ]; then
     exit 1
   }
 fi
+# What a desktop set to that many dots per inch tells its programs.
+[ -z "$xft_dpi" ] || echo "Xft.dpi: $xft_dpi" | xrdb -merge
 xsetroot -solid '#ff00ff'
 
-python3 "$here/cases.py" "$case" "$setup" "$program" "$render_chart" "$source_dir"
+python3 "$here/$cases" "$case" "$setup" "$program" "$render_chart" "$source_dir"
