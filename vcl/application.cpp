@@ -14,6 +14,7 @@
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/internal/seams.h"
 #include "vcl/internal/start_messages.h"
+#include "vcl/internal/text_size.h"
 
 TApplication* Application = nullptr;
 
@@ -21,8 +22,10 @@ struct TApplication::Toolkit {
   explicit Toolkit(int& argc, char** argv)
       : messages(argc > 0 ? argv[0] : nullptr), app(argc, argv) {
     messages.Release();
+    textSize.Restore();
   }
   StartMessages messages;
+  TextSizeSetting textSize;
   QApplication app;
 };
 

@@ -1,13 +1,12 @@
 #include "vcl/forms.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 #include <string>
 
 #include "vcl/form_reader.h"
 #include "vcl/internal/dispatch.h"
 #include "vcl/internal/qt_bridge.h"
+#include "vcl/internal/text_size.h"
 #include "vcl/resources.h"
 #include "vcl/sysutils.h"
 
@@ -32,7 +31,7 @@ void TForm::LoadDescription(const std::string& name, const std::string& text) {
   FormReader reader(*this, name);
   reader.Read(ParseFormDescription(text, name));
   if (scaled_) {
-    const int screenPixelsPerInch = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    const int screenPixelsPerInch = TextPixelsPerInch();
     if (screenPixelsPerInch != pixelsPerInch_) ScaleBy(screenPixelsPerInch, pixelsPerInch_);
   }
   if (OnCreate) OnCreate(this);
