@@ -1,6 +1,7 @@
 """End-to-end cases: the real program on an X server, driven only from outside.
 Usage: cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR
-SETUP is "bare" (no window manager) or "wm" (a window manager runs)."""
+SETUP is "bare" (no window manager) or "wm" (a window manager runs); the cases on weston are in
+wayland_cases.py."""
 
 import math
 import os
@@ -11,8 +12,8 @@ import time
 
 from harness import (Failure, Picture, Program, Rect, check, check_same, click, drag,
                      frame_extents, key, move_pointer, pointer_window, root_window, run,
-                     screen_size, screenshot, stays, tap, type_text, wait_for, window_geometry,
-                     window_name, window_state)
+                     save_screenshot, screen_size, screenshot, stays, tap, type_text, wait_for,
+                     window_geometry, window_name, window_state)
 
 ROOT_COLOUR = (255, 0, 255)  # painted on the root by run_case.sh; no picture of the program has it
 
@@ -50,7 +51,8 @@ class Session:
         self.render_chart = render_chart
         self.source_dir = source_dir
         # The program's own Russian locale, as its users run it.
-        self.program = Program(program, LANG="ru_RU.UTF-8", LC_ALL="")
+        self.program = Program(program, wayland=setup.startswith("wayland"), LANG="ru_RU.UTF-8",
+                               LC_ALL="")
         self.mother_month = MOTHER_MONTH
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-charts-")
         self.shown_word = None  # the verdict label showing its word: "boy", "girl" or None
@@ -121,12 +123,19 @@ def check_centred(rect, what, tolerance=(1, 1)):
           f"{what} at ({rect.x}, {rect.y}), not centred at ({x}, {y})")
 
 
-def corner_faults(window_picture):
+def corner_faults(window_picture, behind=None, tolerance=0):
     """Pixels of the four 50 x 50 corner ellipses on the wrong side: outside them the screen
-    must show the root, inside them the window. A band along the curve is left out."""
+    must show what lies behind the window (the root colour unless behind, a picture of the same
+    place without the window, says otherwise), inside them the window. A band along the curve
+    is left out."""
     radius = CORNER_ELLIPSE / 2
     faults = []
     w, h = window_picture.width, window_picture.height
+
+    def shows_behind(x, y):
+        expected = behind.pixel(x, y) if behind else ROOT_COLOUR
+        return max(abs(a - b) for a, b in zip(window_picture.pixel(x, y), expected)) <= tolerance
+
     for qy in range(int(radius)):
         for qx in range(int(radius)):
             distance = math.hypot(qx + 0.5 - radius, qy + 0.5 - radius)
@@ -134,8 +143,8 @@ def corner_faults(window_picture):
                 continue
             outside = distance > radius
             for x, y in ((qx, qy), (w - 1 - qx, qy), (qx, h - 1 - qy), (w - 1 - qx, h - 1 - qy)):
-                if (window_picture.pixel(x, y) == ROOT_COLOUR) != outside:
-                    faults.append((x, y, "window shows" if outside else "root shows"))
+                if shows_behind(x, y) != outside:
+                    faults.append((x, y, "window shows" if outside else "what is behind shows"))
     return faults
 
 
@@ -420,7 +429,7 @@ def main(cases=CASES, session_class=Session):
     except (Failure, subprocess.CalledProcessError) as failure:
         print(f"FAIL {case} ({setup}): {failure}")
         shot = os.path.abspath(f"e2e-{setup}-{case}.png")
-        if subprocess.run(["import", "-window", "root", shot]).returncode == 0:
+        if save_screenshot(shot):
             print(f"the screen at the failure: {shot}")
         print("program output:\n" + session.program.log())
         return 1

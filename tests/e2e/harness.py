@@ -1,5 +1,7 @@
 """Drives the program from outside on the X server named by DISPLAY: windows through xdotool and
-xwininfo, keys and the mouse through xdotool, pixels through ImageMagick's import."""
+xwininfo, keys and the mouse through xdotool, pixels through ImageMagick's import. Without a
+DISPLAY the screen is the weston named by WAYLAND_DISPLAY, and its pixels come from
+weston-screenshooter."""
 
 import os
 import subprocess
@@ -17,8 +19,8 @@ def check(condition, message):
         raise Failure(message)
 
 
-def run(*args, allow_failure=False):
-    result = subprocess.run([str(a) for a in args], capture_output=True, text=True)
+def run(*args, allow_failure=False, cwd=None):
+    result = subprocess.run([str(a) for a in args], capture_output=True, text=True, cwd=cwd)
     if result.returncode != 0 and not allow_failure:
         raise Failure(f"{' '.join(map(str, args))} failed: {result.stderr.strip()}")
     return result.stdout
@@ -108,6 +110,19 @@ class Picture:
             rows.append(self.rgb[start:start + 3 * rect.width])
         return Picture(rect.width, rect.height, b"".join(rows))
 
+    def find(self, part):
+        """The places (x, y) where part shows exactly."""
+        first_row = part.rgb[:3 * part.width]
+        found = []
+        start = self.rgb.find(first_row)
+        while start >= 0:
+            x, y = start // 3 % self.width, start // 3 // self.width
+            if (start % 3 == 0 and x + part.width <= self.width and y + part.height <= self.height
+                    and self.crop(Rect(x, y, part.width, part.height)).rgb == part.rgb):
+                found.append((x, y))
+            start = self.rgb.find(first_row, start + 1)
+        return found
+
     def differences(self, other, skip=(), tolerance=0):
         """Pixels (x, y) that differ by more than tolerance in a channel, outside the skip rects."""
         check((self.width, self.height) == (other.width, other.height),
@@ -125,8 +140,31 @@ class Picture:
 
 
 def screenshot():
+    if "DISPLAY" not in os.environ:
+        return weston_screenshot()
     return Picture.from_ppm(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
                                            check=True, capture_output=True).stdout)
+
+
+def weston_screenshot():
+    """Weston's whole output; weston-screenshooter writes it into the current folder under a
+    name of its own."""
+    with tempfile.TemporaryDirectory(prefix="tm-e2e-shot-") as folder:
+        run("weston-screenshooter", cwd=folder)
+        names = os.listdir(folder)
+        check(len(names) == 1, f"weston-screenshooter wrote {names}")
+        return Picture.from_file(os.path.join(folder, names[0]))
+
+
+def save_screenshot(path):
+    """The screen as a PNG file, for a person to look at; False when there is no screen."""
+    try:
+        picture = screenshot()
+    except (Failure, subprocess.CalledProcessError):
+        return False
+    header = f"P6\n{picture.width} {picture.height}\n255\n".encode()
+    return subprocess.run(["convert", "ppm:-", str(path)],
+                          input=header + picture.rgb).returncode == 0
 
 
 def check_same(shown, expected, what, skip=()):
@@ -205,6 +243,20 @@ def pointer_window():
     raise Failure("xdotool names no window under the pointer")
 
 
+def park_pointer(spot):
+    """Puts weston's pointer where the X pointer goes. Weston nested in an X server follows only
+    the X pointer's motion, so the two drift apart; a jump from one corner of the screen to the
+    opposite one pins weston's pointer against that corner too."""
+    width, height = screen_size()
+    far = (width - 1 if spot[0] < width // 2 else 0, height - 1 if spot[1] < height // 2 else 0)
+    near = (width - 1 - far[0], height - 1 - far[1])
+    run("xdotool", "mousemove", *far)
+    time.sleep(0.05)
+    run("xdotool", "mousemove", *near)
+    time.sleep(0.05)
+    run("xdotool", "mousemove", *spot)
+
+
 def key(*names, delay=60):
     run("xdotool", "key", "--delay", delay, *names)
 
@@ -251,13 +303,20 @@ def drag(x, y, dx, dy, steps=10):
 class Program:
     """The program started as a user starts it, ended by its process id."""
 
-    def __init__(self, path, **variables):
+    def __init__(self, path, wayland=False, **variables):
+        """On X11 the program gets a runtime folder of its own and no Wayland socket; on Wayland
+        weston's runtime folder and socket, and no DISPLAY."""
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-")
-        runtime = os.path.join(self.folder.name, "runtime")
-        os.mkdir(runtime, 0o700)
-        environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, **variables)
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
-            environment.pop(name, None)
+        if wayland:
+            environment = dict(os.environ, QT_QPA_PLATFORM="wayland", **variables)
+            environment.pop("DISPLAY", None)
+            environment.pop("XDG_SESSION_TYPE", None)
+        else:
+            runtime = os.path.join(self.folder.name, "runtime")
+            os.mkdir(runtime, 0o700)
+            environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, **variables)
+            for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
+                environment.pop(name, None)
         self.log_path = os.path.join(self.folder.name, "program.log")
         with open(self.log_path, "w") as log:
             self.process = subprocess.Popen([os.path.abspath(path)], cwd=self.folder.name,

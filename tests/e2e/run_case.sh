@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs one end-to-end case on a virtual X server of its own, bare or with openbox, the root
-# painted a colour that no picture of the program has; ends what it started by process id.
-# The setups dpi192, factor2 and dpi144 run the scale cases on a large screen without a window
-# manager: at 192 or 144 dpi with the desktop's Xft.dpi, or at 96 dpi for QT_SCALE_FACTOR.
-# Usage: run_case.sh bare|wm|dpi192|factor2|dpi144 CASE PROGRAM RENDER_CHART
+# painted a colour that no picture of the program has; or on a weston of its own, headless or
+# inside a virtual X server that carries its pointer and keyboard. Ends what it started by
+# process id. The setups dpi192, factor2 and dpi144 run the scale cases on a large screen
+# without a window manager: at 192 or 144 dpi with the desktop's Xft.dpi, or at 96 dpi for
+# QT_SCALE_FACTOR.
+# Usage: run_case.sh bare|wm|wayland|wayland-nested|dpi192|factor2|dpi144 CASE PROGRAM RENDER_CHART
 set -euo pipefail
 setup=$1
 case=$2
@@ -15,6 +17,7 @@ source_dir=$(cd "$here/../.." && pwd)
 
 keeper_pid=
 wm_pid=
+weston_pid=
 scratch=$(mktemp -d)
 end_process() {
   [ -n "$1" ] || return 0
@@ -22,6 +25,7 @@ end_process() {
   wait "$1" 2>/dev/null || true
 }
 cleanup() {
+  end_process "$weston_pid"
   end_process "$wm_pid"
   end_process "$keeper_pid"
   stop_virtual_display || true
@@ -29,23 +33,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cases=cases.py
-display_options=()
-xft_dpi=
-case $setup in
-  dpi192 | dpi144) xft_dpi=${setup#dpi} ;;&
-  dpi192 | dpi144 | factor2)
-    cases=scale_cases.py
-    display_options=(-screen 0 2560x1600x24 -dpi "${xft_dpi:-96}" -noreset)
-    ;;
-esac
-
 # Cases run side by side, and two servers may go for the same free number: the loser exits,
 # and the display then answers for the winner. The lock file names the server that holds it.
+# Arguments: the server's screen options, if not the default.
 own_display() {
   local number=$((200 + RANDOM % 400))
   for _ in 1 2 3 4 5 6 7 8; do
-    if start_virtual_display "$number" "${display_options[@]}" &&
+    if start_virtual_display "$number" "$@" &&
       [ "$(tr -d ' \n' <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" = "$VIRTUAL_DISPLAY_PID" ]; then
       return 0
     fi
@@ -55,28 +49,81 @@ own_display() {
   echo "no display of our own" >&2
   return 1
 }
-own_display
-# The server resets itself, root colour and all, when its last client leaves; this client stays.
-xprop -root -spy >/dev/null 2>&1 &
-keeper_pid=$!
 
-if [ "$setup" = wm ]; then
-  # Openbox's own default settings, whatever the user's configuration says.
-  XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-  wm_pid=$!
+# Weston with a runtime folder and socket of its own, its output the size of the X screen that
+# a nested weston fills; --debug lets weston-screenshooter take pictures.
+start_weston() {
+  export XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=tm-e2e
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+  weston --backend="$1" --use-pixman --width=1280 --height=1024 --idle-time=0 --no-config \
+    --debug --socket="$WAYLAND_DISPLAY" >"$scratch/weston.log" 2>&1 &
+  weston_pid=$!
   for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm_pid" 2>/dev/null || break
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0
+    kill -0 "$weston_pid" 2>/dev/null || break
     sleep 0.05
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || {
-    echo "openbox did not start" >&2
-    cat "$scratch/openbox.log" >&2
-    exit 1
-  }
-fi
-# What a desktop set to that many dots per inch tells its programs.
-[ -z "$xft_dpi" ] || echo "Xft.dpi: $xft_dpi" | xrdb -merge
-xsetroot -solid '#ff00ff'
+  echo "weston did not start" >&2
+  cat "$scratch/weston.log" >&2
+  return 1
+}
 
-python3 "$here/$cases" "$case" "$setup" "$program" "$render_chart" "$source_dir"
+# An X server of its own, openbox on it for the "wm" setup, the root painted.
+start_x() {
+  own_display "$@"
+  # The server resets itself, root colour and all, when its last client leaves; this client
+  # stays.
+  xprop -root -spy >/dev/null 2>&1 &
+  keeper_pid=$!
+  if [ "$setup" = wm ]; then
+    # Openbox's own default settings, whatever the user's configuration says.
+    XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || {
+      echo "openbox did not start" >&2
+      cat "$scratch/openbox.log" >&2
+      exit 1
+    }
+  fi
+  xsetroot -solid '#ff00ff'
+}
+
+cases=cases.py
+case "$setup" in
+  wayland)
+    unset DISPLAY
+    start_weston headless-backend.so
+    cases=wayland_cases.py
+    ;;
+  wayland-nested)
+    own_display -screen 0 1280x1024x24 -dpi 96
+    start_weston x11-backend.so
+    cases=wayland_cases.py
+    ;;
+  dpi192 | dpi144)
+    start_x -screen 0 2560x1600x24 -dpi "${setup#dpi}" -noreset
+    # What a desktop set to that many dots per inch tells its programs.
+    echo "Xft.dpi: ${setup#dpi}" | xrdb -merge
+    cases=scale_cases.py
+    ;;
+  factor2)
+    start_x -screen 0 2560x1600x24 -dpi 96 -noreset
+    cases=scale_cases.py
+    ;;
+  *)
+    start_x
+    ;;
+esac
+
+status=0
+python3 "$here/$cases" "$case" "$setup" "$program" "$render_chart" "$source_dir" || status=$?
+if [ "$status" -ne 0 ] && [ -n "$weston_pid" ]; then
+  echo "weston's output:"
+  cat "$scratch/weston.log"
+fi
+exit "$status"
