@@ -31,7 +31,7 @@ TITLE_BAR_MAXIMISE = 37
 TITLE_BAR_MINIMISE = 60
 TITLE_BAR_RAISE = 15
 
-TRIES = 6  # a drag or click that weston never delivers this often is the program's fault
+TRIES = 6  # weston dropping the same input six times in a row is not what makes a case fail
 
 
 class WestonSession(Session):
@@ -102,8 +102,8 @@ def find_window(shot, part, part_at, size):
 
 
 def retried(act, done, what, settle=3.0):
-    """Acts until done answers something true, at most TRIES times, and gives back that answer
-    and the number of tries; weston nested in X drops some input."""
+    """Acts until done answers something true, at most TRIES times, gives back that answer and
+    says how many tries it took; weston nested in X drops some input."""
     for attempt in range(1, TRIES + 1):
         answer = attempt > 1 and done()  # a try that took effect late
         if answer:
@@ -115,9 +115,9 @@ def retried(act, done, what, settle=3.0):
                 answer = wait_for(done, what, settle)
             except Failure:
                 continue
-        print(f"{what}: {attempt} {'try' if attempt == 1 else 'tries'}")
-        return answer, attempt
-    raise Failure(f"no {what} in {TRIES} tries")
+        print(f"{what}: took effect on try {attempt} of {TRIES}")
+        return answer
+    raise Failure(f"{what}: no effect in {TRIES} tries")
 
 
 def click_at(rect, point):
@@ -247,10 +247,9 @@ def survives(session, box, what):
                                      f"the program ended with exit code {code}")) from None
 
 
-def open_about(session, window, what="the About box opening"):
-    box, _ = retried(lambda: click_at(window.rect, ABOUT_BUTTON),
-                     lambda: session.find_about(screenshot()), what)
-    return box
+def open_about(session, window, what="the About button"):
+    return retried(lambda: click_at(window.rect, ABOUT_BUTTON),
+                   lambda: session.find_about(screenshot()), what)
 
 
 def close_about_on_enter(session):
@@ -272,14 +271,14 @@ def case_about_title_bar(session):
         check(len(colours) == 1, f"the About box's title bar shows a {name} button "
                                  f"({len(colours)} colours where it would be)")
     retried(lambda: click_at(box, title_bar_spot(box, TITLE_BAR_CLOSE)),
-            lambda: session.find_about(screenshot()) is None, "the About box closing")
+            lambda: session.find_about(screenshot()) is None, "the About box's close box")
     check(session.alive(), "the program ended when the About box closed")
     # Weston does not hand the keyboard back to the main window; a click on it does, unless
     # the modal run still blocks it.
     click_at(window.rect, (120, 180))
     rest()
     session.pick_and_check(window, ["Down"], 1)
-    open_about(session, window, "the About box opening again")
+    open_about(session, window, "the About button again")
     close_about_on_enter(session)
 
 
@@ -302,7 +301,7 @@ def case_exit(session):
     """The exit button ends the program with exit code 0."""
     window = session.main_window()
     retried(lambda: click_at(window.rect, EXIT_BUTTON), lambda: not session.alive(),
-            "the program ending", settle=5.0)
+            "the exit button", settle=5.0)
     code = session.program.exit_code(1)
     check(code == 0, f"the program ended with exit code {code}")
 
