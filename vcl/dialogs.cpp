@@ -21,9 +21,11 @@ void ShowMessage(const std::string& text) {
   // A dialog of the main window, so that a window manager minimises the two together: a box
   // hidden on its own would leave the main window on the screen, taking no input.
   TForm* mainForm = Application ? Application->MainForm() : nullptr;
-  Qt::WindowFlags flags =
-      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  if (OnWayland()) flags |= Qt::FramelessWindowHint;  // its title bar is drawn below
+  // On Wayland its title bar is drawn below; a close box asked of the toolkit would bring
+  // the toolkit's back.
+  const Qt::WindowFlags flags = OnWayland() ? Qt::Dialog | Qt::FramelessWindowHint
+                                            : Qt::Dialog | Qt::CustomizeWindowHint |
+                                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   QDialog box(mainForm ? WidgetOf(*mainForm) : nullptr, flags);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setWindowModality(Qt::ApplicationModal);

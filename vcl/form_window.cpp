@@ -42,8 +42,11 @@ void TForm::ApplyWindowSettings() {
   const bool dialog = borderStyle_ == bsDialog;
   const bool ownCaption = dialog && OnWayland();
   Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
-  if (borderStyle_ == bsNone || ownCaption) flags |= Qt::FramelessWindowHint;
-  if (dialog) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  // A close box asked of the toolkit would put its title bar back.
+  if (borderStyle_ == bsNone || ownCaption)
+    flags |= Qt::FramelessWindowHint;
+  else if (dialog)
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   QWidget* owner = nullptr;
   if (dialog && Application && Application->MainForm() && Application->MainForm() != this)
     owner = WidgetOf(*Application->MainForm());
