@@ -51,12 +51,15 @@ own_display() {
 }
 
 # Weston with a runtime folder and socket of its own, its output the size of the X screen that
-# a nested weston fills; --debug lets weston-screenshooter take pictures.
+# a nested weston fills; --debug lets weston-screenshooter take pictures. Its own settings but
+# for the fade of a closing window, which would keep the splash on the screen for a moment
+# after the program has hidden it.
 start_weston() {
   export XDG_RUNTIME_DIR="$scratch/runtime" WAYLAND_DISPLAY=tm-e2e
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
-  weston --backend="$1" --use-pixman --width=1280 --height=1024 --idle-time=0 --no-config \
-    --debug --socket="$WAYLAND_DISPLAY" >"$scratch/weston.log" 2>&1 &
+  printf '[shell]\nclose-animation=none\nstartup-animation=none\n' >"$scratch/weston.ini"
+  weston --backend="$1" --use-pixman --width=1280 --height=1024 --idle-time=0 \
+    --config="$scratch/weston.ini" --debug --socket="$WAYLAND_DISPLAY" >"$scratch/weston.log" 2>&1 &
   weston_pid=$!
   for _ in $(seq 200); do
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && return 0

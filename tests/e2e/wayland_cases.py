@@ -267,9 +267,10 @@ def case_about_title_bar(session):
     for name, from_right in (("maximise", TITLE_BAR_MAXIMISE), ("minimise", TITLE_BAR_MINIMISE)):
         x, y = title_bar_spot(box, from_right)
         spot = shot.crop(Rect(box.x + x - 6, box.y + y - 6, 12, 12))
-        colours = set(spot.pixel(i, j) for i in range(12) for j in range(12))
-        check(len(colours) == 1, f"the About box's title bar shows a {name} button "
-                                 f"({len(colours)} colours where it would be)")
+        # A title bar may shade from top to bottom; a button draws a shape across a row.
+        shaped = [j for j in range(12) if len(set(spot.pixel(i, j) for i in range(12))) > 1]
+        check(not shaped, f"the About box's title bar shows a {name} button "
+                          f"({len(shaped)} rows of more than one colour where it would be)")
     retried(lambda: click_at(box, title_bar_spot(box, TITLE_BAR_CLOSE)),
             lambda: session.find_about(screenshot()) is None, "the About box's close box")
     check(session.alive(), "the program ended when the About box closed")
