@@ -51,8 +51,10 @@ class Session:
         self.render_chart = render_chart
         self.source_dir = source_dir
         # The program's own Russian locale, as its users run it.
+        # On headless weston the client's requests are logged, to read the application id.
+        traced = {"WAYLAND_DEBUG": "client"} if setup == "wayland" else {}
         self.program = Program(program, wayland=setup.startswith("wayland"), LANG="ru_RU.UTF-8",
-                               LC_ALL="")
+                               LC_ALL="", **traced)
         self.mother_month = MOTHER_MONTH
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-charts-")
         self.shown_word = None  # the verdict label showing its word: "boy", "girl" or None
@@ -105,6 +107,15 @@ class Session:
 
     def close(self):
         self.program.end()
+
+
+def desktop_entry(source_dir):
+    """The keys of the program's menu entry, and its file's name without ".desktop"."""
+    path = os.path.join(source_dir, "share/TiskaroMervane.desktop")
+    with open(path, encoding="utf-8") as entry:
+        keys = dict(line.rstrip("\n").split("=", 1) for line in entry if "=" in line)
+    keys["id"] = os.path.basename(path)[:-len(".desktop")]
+    return keys
 
 
 def painted(rect):
@@ -185,6 +196,11 @@ def case_startup(session):
 
     window = session.main_window()
     check([w.id for w in program.windows()] == [window.id], "the main window is not alone")
+    # Task bars find the menu entry, its name and icon, by the window's class.
+    entry_class = desktop_entry(session.source_dir)["StartupWMClass"]
+    window_class = run("xprop", "-id", window.id, "WM_CLASS").split("=")[1].split(",")[1]
+    check(window_class.strip().strip('"') == entry_class,
+          f"the window's class is {window_class.strip()}, the menu entry's {entry_class}")
     check_centred(window.rect, "the main window")
     faults = corner_faults(screenshot().crop(window.rect))
     check(not faults, f"{len(faults)} pixels wrong in the corners, the first {faults[:1]}")

@@ -5,11 +5,12 @@ SETUP is "wayland" (a headless weston: pictures only) or "wayland-nested" (westo
 server, whose pointer and keyboard xdotool drives there)."""
 
 import os
+import re
 import time
 
 import cases
 from cases import (ABOUT_BUTTON, ABOUT_SIZE, CHART, EXIT_BUTTON, MAIN_SIZE, Session,
-                   corner_faults)
+                   corner_faults, desktop_entry)
 from harness import (Failure, Picture, Rect, Window, check, click, drag, key, park_pointer,
                      screenshot, stays, wait_for)
 
@@ -147,6 +148,10 @@ def case_startup(session):
         if seen and not found:
             gone = now
     check(1.7 <= gone - seen <= 15, f"the splash was on the screen for {gone - seen:.2f} s")
+    # Docks find the menu entry, its name and icon, by the application id.
+    app_id = desktop_entry(session.source_dir)["id"]
+    ids = set(re.findall(r'set_app_id\("([^"]*)"\)', session.program.log()))
+    check(ids == {app_id}, f"the windows' application ids are {sorted(ids)}, not {app_id!r}")
 
     window = session.main_window()
     main_in_splash = [window.rect.moved(-splash.x, -splash.y)]
