@@ -303,6 +303,24 @@ def case_about_presses(session):
     close_about_on_enter(session)
 
 
+def case_manual(session):
+    """The manual's message box, frameless there with a title bar the program draws, comes up
+    and closes on Enter, and the program lives on."""
+    window = session.main_window()
+    before = screenshot()
+    # The main window's pressed button is not the box, nor the panel's clock.
+    outside = [window.rect, Rect(0, 0, before.width, PANEL_HEIGHT)]
+
+    def box_shown():
+        return screenshot().differences(before, outside)
+
+    retried(lambda: click_at(window.rect, cases.MANUAL_BUTTON), box_shown, "the manual button")
+    check(session.alive(), "the program ended with the message box")
+    key("Return")
+    wait_for(lambda: not screenshot().differences(before, outside), "the message box to close")
+    check(session.alive(), "the program ended when the message box closed")
+
+
 def case_exit(session):
     """The exit button ends the program with exit code 0."""
     window = session.main_window()
