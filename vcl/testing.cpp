@@ -80,11 +80,16 @@ QWidget* FocusTarget() {
 }
 }  // namespace
 
-void PressKey(Key key) {
+void PressKey(Key key, TShiftState shift) {
   static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Backtab,
                                  Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left, Qt::Key_Right,
-                                 Qt::Key_Space,  Qt::Key_Home,   Qt::Key_End};
-  if (QWidget* target = FocusTarget()) QTest::keyClick(target, keys[key]);
+                                 Qt::Key_Space,  Qt::Key_Home,   Qt::Key_End,  Qt::Key_F1,
+                                 Qt::Key_M,      Qt::Key_Q};
+  Qt::KeyboardModifiers modifiers;
+  if (shift & ssShift) modifiers |= Qt::ShiftModifier;
+  if (shift & ssCtrl) modifiers |= Qt::ControlModifier;
+  if (shift & ssAlt) modifiers |= Qt::AltModifier;
+  if (QWidget* target = FocusTarget()) QTest::keyClick(target, keys[key], modifiers);
 }
 
 void TypeText(const std::string& text) {

@@ -15,7 +15,9 @@ class TForm;
 
 namespace vcl::testing {
 
-enum Key { kReturn, kEscape, kTab, kBacktab, kUp, kDown, kLeft, kRight, kSpace, kHome, kEnd };
+enum Key {
+  kReturn, kEscape, kTab, kBacktab, kUp, kDown, kLeft, kRight, kSpace, kHome, kEnd, kF1, kM, kQ
+};
 
 // Mouse input at a point of the window (client coordinates), given to whatever widget lies
 // there, as a real press would be.
@@ -24,8 +26,9 @@ void MoveTo(TWinControl& window, int x, int y);
 void Release(TWinControl& window, int x, int y, TMouseButton button = mbLeft);
 void Wheel(TWinControl& window, int x, int y, int steps);
 
-// A key or text to the widget that has the focus in the active window.
-void PressKey(Key key);
+// A key, held modifiers (ssShift, ssCtrl, ssAlt) or text to the widget that has the focus in
+// the active window.
+void PressKey(Key key, TShiftState shift = 0);
 void TypeText(const std::string& text);
 
 // Runs queued events: paints, deferred work.
