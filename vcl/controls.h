@@ -28,6 +28,8 @@ inline constexpr TCursor crHandPoint = -21;
 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+// Key is a virtual-key code; a handler that sets it to 0 keeps the key from going further.
+using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 
 class TControl : public TComponent {
  public:

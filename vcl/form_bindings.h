@@ -12,7 +12,7 @@
 // in its constructor, the reader asks it while it binds the description's objects and events.
 class FormBindings {
  public:
-  using Handler = std::variant<TNotifyEvent, TMouseEvent>;
+  using Handler = std::variant<TNotifyEvent, TMouseEvent, TKeyEvent>;
   // Takes the component made for the field's object; false when it is of another class.
   using Field = std::function<bool(TComponent*)>;
 

@@ -125,6 +125,10 @@ TMouseEvent FormReader::MouseHandler(const DfmProperty& property) const {
   return Handler<TMouseEvent>(property);
 }
 
+TKeyEvent FormReader::KeyHandler(const DfmProperty& property) const {
+  return Handler<TKeyEvent>(property);
+}
+
 void FormReader::Picture(const DfmProperty& property, TPicture& picture) const {
   const std::string& file = property.value.AsString(formName_);
   try {

@@ -29,6 +29,7 @@ class FormReader {
   TColor Color(const DfmProperty& property) const;
   TNotifyEvent NotifyHandler(const DfmProperty& property) const;
   TMouseEvent MouseHandler(const DfmProperty& property) const;
+  TKeyEvent KeyHandler(const DfmProperty& property) const;
   void Picture(const DfmProperty& property, TPicture& picture) const;
   // Reads Font.Name, Font.Height, Font.Style and Font.Color; false for another name.
   bool Font(const DfmProperty& property, TFont& font) const;

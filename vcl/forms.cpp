@@ -105,6 +105,10 @@ bool TForm::ReadProperty(const DfmProperty& property, FormReader& reader) {
     OnCreate = reader.NotifyHandler(property);
   } else if (SameText(name, "OnActivate")) {
     OnActivate = reader.NotifyHandler(property);
+  } else if (SameText(name, "KeyPreview")) {
+    SetKeyPreview(reader.Boolean(property));
+  } else if (SameText(name, "OnKeyDown")) {
+    OnKeyDown = reader.KeyHandler(property);
   } else {
     return TWinControl::ReadProperty(property, reader);
   }

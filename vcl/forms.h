@@ -53,6 +53,11 @@ class TForm : public TWinControl {
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnActivate;
+  // With KeyPreview on, OnKeyDown sees every key pressed in the form's controls before the
+  // control with the focus does (key_preview.cpp).
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool keyPreview);
+  TKeyEvent OnKeyDown;
 
   // Hit test of a point of the form's own surface; the default answers HTCLIENT.
   virtual void WMNCHitTest(TWMNCHitTest& Message);
@@ -93,6 +98,14 @@ class TForm : public TWinControl {
           (self->*method)(s, b, sh, x, y);
         }));
   }
+  template <class Form>
+  void BindHandler(const std::string& name,
+                   void (Form::*method)(TObject*, WORD&, TShiftState)) {
+    Form* self = static_cast<Form*>(this);
+    bindings_.AddHandler(name, TKeyEvent([self, method](TObject* s, WORD& key, TShiftState sh) {
+                           (self->*method)(s, key, sh);
+                         }));
+  }
   template <class Control>
   void BindField(const std::string& name, Control*& field) {
     bindings_.AddField(name, [&field](TComponent* component) {
@@ -109,6 +122,7 @@ class TForm : public TWinControl {
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
   bool scaled_ = true;
+  bool keyPreview_ = false;
   int pixelsPerInch_ = 96;
   bool shownBefore_ = false;
   int captionHeight_ = 0;  // of a title bar the library draws itself

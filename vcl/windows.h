@@ -11,6 +11,7 @@ struct HWND__;
 using HWND = HWND__*;
 
 using DWORD = std::uint32_t;
+using WORD = std::uint16_t;
 using BOOL = int;
 
 // A region: the union of its rectangles.
@@ -27,6 +28,28 @@ int SetWindowRgn(HWND window, HRGN region, BOOL redraw);
 // Milliseconds since the system started; wraps every 2^32 ms.
 DWORD GetTickCount();
 void Sleep(DWORD milliseconds);
+
+// Virtual-key codes of the keys that are no letter or digit; a letter's or digit's code is its
+// upper-case character, 'A' or '7'.
+inline constexpr WORD VK_BACK = 0x08;
+inline constexpr WORD VK_TAB = 0x09;
+inline constexpr WORD VK_RETURN = 0x0D;
+inline constexpr WORD VK_SHIFT = 0x10;
+inline constexpr WORD VK_CONTROL = 0x11;
+inline constexpr WORD VK_MENU = 0x12;  // Alt
+inline constexpr WORD VK_ESCAPE = 0x1B;
+inline constexpr WORD VK_SPACE = 0x20;
+inline constexpr WORD VK_PRIOR = 0x21;  // Page Up
+inline constexpr WORD VK_NEXT = 0x22;   // Page Down
+inline constexpr WORD VK_END = 0x23;
+inline constexpr WORD VK_HOME = 0x24;
+inline constexpr WORD VK_LEFT = 0x25;
+inline constexpr WORD VK_UP = 0x26;
+inline constexpr WORD VK_RIGHT = 0x27;
+inline constexpr WORD VK_DOWN = 0x28;
+inline constexpr WORD VK_INSERT = 0x2D;
+inline constexpr WORD VK_DELETE = 0x2E;
+inline constexpr WORD VK_F1 = 0x70;  // VK_F1 + 11 is F12
 
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
