@@ -36,6 +36,7 @@ TfrmMain::TfrmMain(TComponent* AOwner) : TForm(AOwner) {
   BindField("Label1", Label1);
   BindHandler("FormCreate", &TfrmMain::FormCreate);
   BindHandler("FormActivate", &TfrmMain::FormActivate);
+  BindHandler("FormKeyDown", &TfrmMain::FormKeyDown);
   BindHandler("dtpMotherChange", &TfrmMain::dtpMotherChange);
   BindHandler("dtpFatherChange", &TfrmMain::dtpFatherChange);
   BindHandler("cbSexChange", &TfrmMain::cbSexChange);
@@ -64,6 +65,20 @@ void TfrmMain::FormCreate(TObject*) {
 
 void TfrmMain::FormActivate(TObject*) {
   cbSex->SetFocus();
+}
+
+void TfrmMain::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  if (Key == VK_F1 && Shift == 0)
+    ShowManual();
+  else if (Key == VK_F1 && Shift == ssShift)
+    ShowAbout();
+  else if (Key == 'M' && Shift == ssCtrl)
+    Application->Minimize();
+  else if (Key == 'Q' && Shift == ssCtrl)
+    Close();
+  else
+    return;
+  Key = 0;
 }
 
 void TfrmMain::WMNCHitTest(TWMNCHitTest& Message) {
@@ -124,6 +139,10 @@ void TfrmMain::imgManualMouseDown(TObject*, TMouseButton, TShiftState, int, int)
 
 void TfrmMain::imgManualMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
   ReleaseImageButton(pnlManual);
+  ShowManual();
+}
+
+void TfrmMain::ShowManual() {
   ShowMessage("Смотрите описание программы в файле readme.txt");
 }
 
@@ -151,6 +170,10 @@ void TfrmMain::imgAboutMouseDown(TObject*, TMouseButton, TShiftState, int, int) 
 
 void TfrmMain::imgAboutMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
   ReleaseImageButton(pnlAbout);
+  ShowAbout();
+}
+
+void TfrmMain::ShowAbout() {
   if (frmAbout) frmAbout->ShowModal();
 }
 

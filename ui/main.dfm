@@ -12,8 +12,10 @@ object frmMain: TfrmMain
   Font.Style = []
   Position = poScreenCenter
   Scaled = False
+  KeyPreview = True
   OnActivate = FormActivate
   OnCreate = FormCreate
+  OnKeyDown = FormKeyDown
   object Image3: TImage
     Left = 0
     Top = 0

@@ -35,6 +35,8 @@ class TfrmMain : public TForm {
 
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
+  // The picture buttons' keys, wherever the focus is.
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
   void dtpMotherChange(TObject* Sender);
   void dtpFatherChange(TObject* Sender);
   void cbSexChange(TObject* Sender);
@@ -53,6 +55,8 @@ class TfrmMain : public TForm {
 
  private:
   void ResetResult();
+  void ShowManual();
+  void ShowAbout();
 
   BirthMonthTable birthMonthTable_;
 };

@@ -286,6 +286,17 @@ def case_manual(session):
     and the month list has the focus again."""
     window = session.main_window()
     click(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
+    manual_box_closes_on_enter(session, window)
+
+
+def case_key_manual(session):
+    """F1 in the month list opens the manual's message box as its button does."""
+    window = session.main_window()
+    key("F1")
+    manual_box_closes_on_enter(session, window)
+
+
+def manual_box_closes_on_enter(session, window):
     box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
                    "the message box")
     check(window_name(box.id) == TITLE, f"the message box is captioned {window_name(box.id)!r}")
@@ -409,13 +420,36 @@ def case_about(session):
     wait_for(lambda: window_geometry(box.id) is None, "the About box to close", 10)
 
 
+def case_key_about(session):
+    """Shift+F1 in the mother's date opens the About box as its button does; it closes on
+    Enter and the month list has the focus again."""
+    window = session.main_window()
+    key("Tab", "shift+F1")
+    box = wait_for(lambda: about_box(session), "the About box")
+    check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
+    key("Return")
+    wait_for(lambda: window_geometry(box.id) is None, "the About box to close on Enter", 10)
+    session.pick_and_check(window, ["Down"], 1)
+
+
 def case_minimise(session):
     """The minimise button takes the window off the screen; restoring it brings it back
     unchanged, the month list with the focus."""
     window = session.main_window()
+    minimise_and_restore(session, window, lambda: click(window.rect.x + MINIMIZE_BUTTON[0],
+                                                        window.rect.y + MINIMIZE_BUTTON[1]))
+
+
+def case_key_minimise(session):
+    """Ctrl+M in the month list minimises as the minimise button does."""
+    window = session.main_window()
+    minimise_and_restore(session, window, lambda: key("ctrl+m"))
+
+
+def minimise_and_restore(session, window, minimise):
     session.pick_and_check(window, ["Down"], 1)
     before = screenshot().crop(window.rect)
-    click(window.rect.x + MINIMIZE_BUTTON[0], window.rect.y + MINIMIZE_BUTTON[1])
+    minimise()
     wait_for(lambda: window_geometry(window.id) is None, "the window to leave the screen", 10)
     check(window_state(window.id) == "Iconic", f"the window is {window_state(window.id)}")
     run("xdotool", "windowactivate", window.id)  # what a task bar does
@@ -430,6 +464,14 @@ def case_exit(session):
     """The exit button ends the program with exit code 0."""
     window = session.main_window()
     click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
+    code = session.program.exit_code(15)
+    check(code == 0, f"the program ended with exit code {code}")
+
+
+def case_key_exit(session):
+    """Ctrl+Q in the father's date ends the program with exit code 0, as the exit button does."""
+    session.main_window()
+    key("Tab", "Tab", "ctrl+q")
     code = session.program.exit_code(15)
     check(code == 0, f"the program ended with exit code {code}")
 

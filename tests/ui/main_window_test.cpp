@@ -261,4 +261,114 @@ TEST_F(MainWindowTest, TheNoticeOpensTheAuthorsMail) {
   EXPECT_EQ(links_[0].rfind("mailto:", 0), 0u);
 }
 
+// The picture buttons' actions from the keyboard, from each of the three fields.
+struct ButtonKey {
+  const char* what;
+  vt::Key key;
+  TShiftState shift;
+  const char* action;  // "" for a key that runs none
+};
+
+void PrintTo(const ButtonKey& key, std::ostream* out) {
+  *out << key.what;
+}
+
+enum Field { kList, kMotherDate, kFatherDate };
+
+std::string FieldName(Field field) {
+  if (field == kMotherDate) return "InTheMothersDate";
+  if (field == kFatherDate) return "InTheFathersDate";
+  return "InTheList";
+}
+
+class MainWindowKeyTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    Application->CreateForm(frmAbout);
+  }
+
+  TWinControl& FieldControl(Field field) const {
+    if (field == kMotherDate) return *form_->dtpMother;
+    if (field == kFatherDate) return *form_->dtpFather;
+    return *form_->cbSex;
+  }
+
+  // The actions that one key runs with the focus in the field; the field and the picture
+  // buttons must be as they were.
+  std::vector<std::string> ActionsOf(const ButtonKey& key, Field field) {
+    FieldControl(field).SetFocus();
+    vt::ProcessEvents();
+    const TDate mother = form_->dtpMother->Date(), father = form_->dtpFather->Date();
+    const std::vector<TPanel*> panels = {form_->pnlManual, form_->pnlExit, form_->pnlMinimize,
+                                         form_->pnlAbout};
+    std::vector<TRect> places;
+    for (TPanel* panel : panels) places.push_back(panel->BoundsRect());
+    std::vector<std::string> actions;
+    vt::WhenIdle([&] {
+      if (!frmAbout->Visible()) return;
+      actions.push_back("about");
+      frmAbout->Close();
+    });
+    vt::PressKey(key.key, key.shift);
+    vt::ProcessEvents();
+    if (!messages_.empty()) actions.push_back("manual");
+    if (minimized_) actions.push_back("minimise");
+    if (Application->Terminated()) actions.push_back("exit");
+    EXPECT_EQ(form_->dtpMother->Date(), mother);
+    EXPECT_EQ(form_->dtpFather->Date(), father);
+    EXPECT_EQ(form_->cbSex->ItemIndex(), -1);
+    for (size_t i = 0; i < panels.size(); ++i)
+      EXPECT_EQ(panels[i]->BoundsRect(), places[i]) << panels[i]->Name();
+    return actions;
+  }
+};
+
+class MainWindowButtonKeyTest
+    : public MainWindowKeyTest,
+      public ::testing::WithParamInterface<std::tuple<ButtonKey, Field>> {};
+
+TEST_P(MainWindowButtonKeyTest, RunsItsButtonsActionAndNothingElse) {
+  const auto& [key, field] = GetParam();
+  const std::string action = key.action;
+  const std::vector<std::string> expected =
+      action.empty() ? std::vector<std::string>{} : std::vector<std::string>{action};
+  EXPECT_EQ(ActionsOf(key, field), expected);
+  if (action == "manual") {
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], "Смотрите описание программы в файле readme.txt");
+  }
+  EXPECT_EQ(form_->Visible(), action != "exit");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainWindowButtonKeyTest,
+    ::testing::Combine(
+        ::testing::Values(ButtonKey{"F1", vt::kF1, 0, "manual"},
+                          ButtonKey{"ShiftF1", vt::kF1, ssShift, "about"},
+                          ButtonKey{"CtrlM", vt::kM, ssCtrl, "minimise"},
+                          ButtonKey{"CtrlQ", vt::kQ, ssCtrl, "exit"},
+                          ButtonKey{"CtrlF1", vt::kF1, ssCtrl, ""},
+                          ButtonKey{"M", vt::kM, 0, ""}, ButtonKey{"Q", vt::kQ, 0, ""},
+                          ButtonKey{"AltQ", vt::kQ, ssAlt, ""},
+                          ButtonKey{"CtrlShiftQ", vt::kQ, ssCtrl | ssShift, ""}),
+        ::testing::Values(kList, kMotherDate, kFatherDate)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).what) + FieldName(std::get<1>(info.param));
+    });
+
+TEST_F(MainWindowKeyTest, TabCyclesTheListTheMothersDateAndTheFathersDate) {
+  TWinControl* const forward[] = {form_->dtpMother, form_->dtpFather, form_->cbSex};
+  TWinControl* const backward[] = {form_->dtpFather, form_->dtpMother, form_->cbSex};
+  ASSERT_TRUE(vt::HasFocus(*form_->cbSex));
+  for (TWinControl* next : forward) {
+    vt::PressKey(vt::kTab);
+    EXPECT_TRUE(vt::HasFocus(*next)) << next->Name();
+  }
+  for (TWinControl* next : backward) {
+    vt::PressKey(vt::kBacktab, ssShift);
+    EXPECT_TRUE(vt::HasFocus(*next)) << next->Name();
+  }
+}
+
 }  // namespace
