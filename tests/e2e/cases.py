@@ -476,6 +476,15 @@ def case_key_exit(session):
     check(code == 0, f"the program ended with exit code {code}")
 
 
+def case_key_exit_russian(session):
+    """On a Russian layout Ctrl and the Q key (Й there) end the program all the same."""
+    session.main_window()
+    run("setxkbmap", "ru")
+    key("ctrl+Cyrillic_shorti")
+    code = session.program.exit_code(15)
+    check(code == 0, f"the program ended with exit code {code}")
+
+
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
 
 

@@ -1,3 +1,6 @@
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 #include <ostream>
 #include <vector>
 
@@ -65,6 +68,19 @@ TEST_F(KeyPreviewTest, WithoutKeyPreviewTheFieldAloneHasTheKeys) {
   vt::PressKey(vt::kM, ssCtrl);
   EXPECT_EQ(seen_, (std::vector<SeenKey>{{VK_CONTROL, ssCtrl, {1980, 8, 8}},
                                          {'M', ssCtrl, {1980, 8, 8}}}));
+}
+
+// On a layout without Latin letters, a letter key is the virtual key of its place, as on the
+// system whose keys these are: Ctrl and the key of Q on a Russian layout (Й) is Ctrl+Q.
+TEST_F(KeyPreviewTest, ALetterOfAnotherAlphabetIsTheKeyInItsPlace) {
+  Form().SetKeyPreview(true);
+  constexpr quint32 kKeyOfQ = 24;  // the X and Wayland key code of the Q key
+  QKeyEvent press(QEvent::KeyPress, Qt::Key(0x0419), Qt::ControlModifier, kKeyOfQ, 0, 0,
+                  QString(QChar(0x0419)));
+  QApplication::sendEvent(QApplication::focusWidget(), &press);
+  QKeyEvent latin(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, kKeyOfQ, 0, 0, "a");
+  QApplication::sendEvent(QApplication::focusWidget(), &latin);  // a layout whose Q key is A
+  EXPECT_EQ(seen_, (std::vector<SeenKey>{{'Q', ssCtrl, kBorn}, {'A', ssCtrl, kBorn}}));
 }
 
 }  // namespace
