@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "vcl/form_reader.h"
+#include "vcl/internal/accessibility.h"
 #include "vcl/internal/dispatch.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/painter.h"
@@ -70,6 +71,21 @@ void TControl::SetColor(TColor color) {
   ColorChanged();
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+  accessibleName_ = name;
+  AccessibleChanged();
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+  accessibleDescription_ = description;
+  AccessibleChanged();
+}
+
+void TControl::SetAccessibleRole(TAccessibleRole role) {
+  accessibleRole_ = role;
+  AccessibleChanged();
+}
+
 void TControl::SetParentFont(bool parentFont) {
   parentFont_ = parentFont;
   if (parentFont_ && parent_) ParentFontChanged();
@@ -110,6 +126,19 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   pressed_ = false;
   if (OnMouseUp) Dispatch([&] { OnMouseUp(this, button, shift, x, y); });
   if (click && OnClick) Dispatch([&] { OnClick(this); });
+}
+
+TGraphicControl::~TGraphicControl() {
+  ForgetPaintedAccessible(*this);
+}
+
+void TGraphicControl::VisibleChanged() {
+  Invalidate();
+  AccessibleChanged();
+}
+
+void TGraphicControl::AccessibleChanged() {
+  PaintedAccessibleChanged(*this);
 }
 
 void TGraphicControl::Invalidate() {
@@ -181,6 +210,18 @@ void TWinControl::FontChanged() {
   for (TControl* control : controls_)
     if (control->ParentFont()) control->ParentFontChanged();
   WidgetOf(*this)->update();
+}
+
+void TWinControl::SetAccessibleLabel(const std::string& text) {
+  accessibleLabel_ = text;
+  AccessibleChanged();
+}
+
+void TWinControl::AccessibleChanged() {
+  QWidget* widget = WidgetOf(*this);
+  const std::string& name = AccessibleName().empty() ? accessibleLabel_ : AccessibleName();
+  widget->setAccessibleName(QString::fromStdString(name));
+  widget->setAccessibleDescription(QString::fromStdString(AccessibleDescription()));
 }
 
 void TWinControl::SetTabOrder(int tabOrder) {
@@ -300,6 +341,16 @@ bool TControl::ReadProperty(const DfmProperty& property, FormReader& reader) {
   } else if (SameText(name, "Cursor")) {
     SetCursor(reader.Choice<TCursor>(
         property, {{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}}));
+  } else if (SameText(name, "AccessibleName")) {
+    SetAccessibleName(reader.String(property));
+  } else if (SameText(name, "AccessibleDescription")) {
+    SetAccessibleDescription(reader.String(property));
+  } else if (SameText(name, "AccessibleRole")) {
+    SetAccessibleRole(reader.Choice<TAccessibleRole>(property, {{"arNone", arNone},
+                                                                {"arStaticText", arStaticText},
+                                                                {"arButton", arButton},
+                                                                {"arLink", arLink},
+                                                                {"arImage", arImage}}));
   } else if (SameText(name, "OnClick")) {
     OnClick = reader.NotifyHandler(property);
   } else if (SameText(name, "OnMouseDown")) {

@@ -26,6 +26,9 @@ inline constexpr TCursor crDefault = 0;
 inline constexpr TCursor crArrow = -2;
 inline constexpr TCursor crHandPoint = -21;
 
+// What a control is for a screen reader. arNone keeps a painted control out of the tree.
+enum TAccessibleRole { arNone, arStaticText, arButton, arLink, arImage };
+
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 // Key is a virtual-key code; a handler that sets it to 0 keeps the key from going further.
@@ -69,6 +72,15 @@ class TControl : public TComponent {
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor) { cursor_ = cursor; }
 
+  // What assistive technology presents. A painted control without a role stays out of its
+  // tree; a label's name is its caption unless it is given one.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& name);
+  const std::string& AccessibleDescription() const { return accessibleDescription_; }
+  void SetAccessibleDescription(const std::string& description);
+  TAccessibleRole AccessibleRole() const { return accessibleRole_; }
+  void SetAccessibleRole(TAccessibleRole role);
+
   // Asks for the control to be painted again when the window next paints.
   virtual void Invalidate();
   // Scales position, size and an own font by multiplier / divider, as for another resolution.
@@ -91,6 +103,8 @@ class TControl : public TComponent {
   virtual void ColorChanged() {}
   virtual void FontChanged() {}
   virtual void VisibleChanged() {}
+  // What assistive technology presents of the control has changed.
+  virtual void AccessibleChanged() {}
   // Takes on a position that the window system gave the control's window.
   void SetBoundsQuietly(int left, int top, int width, int height);
 
@@ -108,19 +122,24 @@ class TControl : public TComponent {
   bool parentFont_ = true;
   TCursor cursor_ = crDefault;
   bool pressed_ = false;
+  std::string accessibleName_;
+  std::string accessibleDescription_;
+  TAccessibleRole accessibleRole_ = arNone;
 };
 
 // A control without a window: its parent paints it and hands it the mouse.
 class TGraphicControl : public TControl {
  public:
   explicit TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+  ~TGraphicControl() override;
 
   virtual void Paint(TControlPainter& painter) = 0;
   void Invalidate() override;
 
  protected:
   void BoundsChanged() override { Invalidate(); }
-  void VisibleChanged() override { Invalidate(); }
+  void VisibleChanged() override;
+  void AccessibleChanged() override;
 };
 
 // A control with a window of its own, one Qt widget.
@@ -160,6 +179,9 @@ class TWinControl : public TControl {
   // The control's window, which the library's own code works through.
   HWND Handle() const { return handle_; }
 
+  // The caption of the label that names this control, where it has no name of its own.
+  void SetAccessibleLabel(const std::string& text);
+
   bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
 
  protected:
@@ -169,6 +191,7 @@ class TWinControl : public TControl {
   void BoundsChanged() override;
   void ColorChanged() override;
   void FontChanged() override;
+  void AccessibleChanged() override;
   // Places the windowed children again, after the client offset changed.
   void ClientOffsetChanged();
 
@@ -184,4 +207,5 @@ class TWinControl : public TControl {
   bool aligning_ = false;
   int tabOrder_ = -1;
   bool tabStop_ = false;
+  std::string accessibleLabel_;
 };

@@ -50,6 +50,17 @@ void FormReader::Read(const DfmObject& root) {
                                    [&](const std::string& bound) { return SameText(bound, name); });
     if (!found) throw DfmError(formName_, root, "no object for the field '" + name + "'");
   }
+  for (const Reference& reference : references_) {
+    const std::string& name = reference.value.AsIdentifier(formName_);
+    auto* control = dynamic_cast<TWinControl*>(form_.FindComponent(name));
+    if (!control) Fail(reference.value, "no windowed control '" + name + "'");
+    reference.apply(control);
+  }
+}
+
+void FormReader::WinControl(const DfmProperty& property, std::function<void(TWinControl*)> apply) {
+  property.value.AsIdentifier(formName_);
+  references_.push_back({property.value, std::move(apply)});
 }
 
 void FormReader::ReadProperties(TControl& control, const DfmObject& object) {

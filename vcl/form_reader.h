@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -31,6 +32,9 @@ class FormReader {
   TMouseEvent MouseHandler(const DfmProperty& property) const;
   TKeyEvent KeyHandler(const DfmProperty& property) const;
   void Picture(const DfmProperty& property, TPicture& picture) const;
+  // A windowed control of the form named by the value, which may come later in the
+  // description: it is handed over once the whole form is read.
+  void WinControl(const DfmProperty& property, std::function<void(TWinControl*)> apply);
   // Reads Font.Name, Font.Height, Font.Style and Font.Color; false for another name.
   bool Font(const DfmProperty& property, TFont& font) const;
 
@@ -60,4 +64,9 @@ class FormReader {
   TForm& form_;
   std::string formName_;
   std::vector<std::string> boundFields_;
+  struct Reference {
+    DfmValue value;
+    std::function<void(TWinControl*)> apply;
+  };
+  std::vector<Reference> references_;
 };

@@ -4,7 +4,14 @@
 #include "vcl/sysutils.h"
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetAccessibleRole(arStaticText);
   AdjustSize();
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+  if (focusControl_) focusControl_->SetAccessibleLabel("");
+  focusControl_ = control;
+  if (focusControl_) focusControl_->SetAccessibleLabel(Caption());
 }
 
 void TLabel::SetTransparent(bool transparent) {
@@ -20,6 +27,8 @@ void TLabel::SetAutoSize(bool autoSize) {
 void TLabel::TextChanged() {
   AdjustSize();
   Invalidate();
+  AccessibleChanged();
+  if (focusControl_) focusControl_->SetAccessibleLabel(Caption());
 }
 
 void TLabel::FontChanged() {
@@ -51,6 +60,8 @@ bool TLabel::ReadProperty(const DfmProperty& property, FormReader& reader) {
     SetTransparent(reader.Boolean(property));
   } else if (SameText(property.name, "AutoSize")) {
     SetAutoSize(reader.Boolean(property));
+  } else if (SameText(property.name, "FocusControl")) {
+    reader.WinControl(property, [this](TWinControl* control) { SetFocusControl(control); });
   } else {
     return TGraphicControl::ReadProperty(property, reader);
   }

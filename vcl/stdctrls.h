@@ -18,6 +18,9 @@ class TLabel : public TGraphicControl {
   void SetTransparent(bool transparent);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
+  // The windowed control this label names for assistive technology.
+  TWinControl* FocusControl() const { return focusControl_; }
+  void SetFocusControl(TWinControl* control);
 
   void Paint(TControlPainter& painter) override;
   void ScaleBy(int multiplier, int divider) override;
@@ -33,6 +36,7 @@ class TLabel : public TGraphicControl {
 
   bool transparent_ = false;
   bool autoSize_ = true;
+  TWinControl* focusControl_ = nullptr;
 };
 
 class TButton : public TWinControl {

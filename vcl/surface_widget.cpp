@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "vcl/forms.h"
+#include "vcl/internal/accessibility.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/internal/window_move.h"
 #include "vcl/painter.h"
@@ -73,6 +74,8 @@ class SurfaceWidget : public QWidget {
 
   // A window system that cannot cut a window's shape as pixels gets a surface whose pixels
   // outside the shape stay transparent: on Wayland the shape is only where input goes.
+  TWinControl* Control() const { return control_; }
+
   void SetForm(TForm* form) {
     form_ = form;
     if (OnWayland()) {
@@ -196,7 +199,13 @@ class SurfaceWidget : public QWidget {
 }  // namespace
 
 QWidget* CreateSurfaceWidget(TWinControl* control) {
+  InstallSurfaceAccessibility();
   return new SurfaceWidget(control);
+}
+
+TWinControl* ControlOfSurface(const QWidget* widget) {
+  const auto* surface = dynamic_cast<const SurfaceWidget*>(widget);
+  return surface ? surface->Control() : nullptr;
 }
 
 void AttachSurfaceForm(QWidget* surface, TForm* form) {

@@ -1,0 +1,19 @@
+#pragma once
+
+// How the library's controls reach Qt's accessibility, and through it AT-SPI: the surfaces of
+// forms and panels present their painted children.
+
+class QWidget;
+class TGraphicControl;
+class TWinControl;
+
+// The control whose surface the widget is, or none for another widget (surface_widget.cpp).
+TWinControl* ControlOfSurface(const QWidget* widget);
+
+// Lets Qt's accessibility ask the surfaces for their painted children; once is enough.
+void InstallSurfaceAccessibility();
+// Tells assistive technology what changed in a painted control it knows: name, description,
+// whether it shows.
+void PaintedAccessibleChanged(TGraphicControl& control);
+// A painted control that goes leaves the tree.
+void ForgetPaintedAccessible(const TGraphicControl& control);
