@@ -1,6 +1,10 @@
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleOptionComboBox>
@@ -34,6 +38,12 @@ class PickList : public QComboBox {
     auto* style = new DropDownListStyle;
     style->setParent(this);
     setStyle(style);
+    // The open list selects the entry shown; assistive technology reads the selection from the
+    // list also while it is closed.
+    connect(this, &QComboBox::currentIndexChanged, [this](int index) {
+      view()->selectionModel()->setCurrentIndex(model()->index(index, modelColumn()),
+                                                QItemSelectionModel::ClearAndSelect);
+    });
   }
 
  protected:
@@ -95,13 +105,58 @@ class PickList : public QComboBox {
   QElapsedTimer sinceTyped_;
 };
 
+// For assistive technology the list is named by its own name, as on other systems, not by the
+// entry it shows: that is its value, and the entries are the children of its list.
+class PickListAccessible : public QAccessibleWidget {
+ public:
+  explicit PickListAccessible(PickList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return List()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child->object() == List()->view() ? 0 : -1;
+  }
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+  }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction())
+      List()->showPopup();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  PickList* List() const { return static_cast<PickList*>(widget()); }
+};
+
+QAccessibleInterface* PickListFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("QComboBox")) return nullptr;
+  auto* list = dynamic_cast<PickList*>(object);
+  return list ? new PickListAccessible(list) : nullptr;
+}
+
+// Qt may ask for a widget's accessible interface as soon as the widget exists.
+PickList* NewPickList() {
+  static const bool installed = (QAccessible::installFactory(PickListFactory), true);
+  (void)installed;
+  return new PickList;
+}
+
 PickList* ListOf(const TComboBox& combo) {
   return static_cast<PickList*>(WidgetOf(combo));
 }
 
 }  // namespace
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, HandleOf(new PickList)) {
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, HandleOf(NewPickList())) {
   SetTabStop(true);
   SetColor(clWindow);
   SetDropDownCount(dropDownCount_);

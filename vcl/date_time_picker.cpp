@@ -14,6 +14,7 @@
 
 #include "vcl/comctrls.h"
 #include "vcl/form_reader.h"
+#include "vcl/internal/accessibility.h"
 #include "vcl/internal/dispatch.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/sysutils.h"
@@ -243,6 +244,12 @@ class DateField : public QDateEdit {
   int firstDigit_ = -1;  // the first of two digits typed into the day or the month
 };
 
+// Qt may ask for a widget's accessible interface as soon as the widget exists.
+DateField* NewDateField() {
+  InstallDateFieldAccessibility();
+  return new DateField;
+}
+
 DateField* FieldOf(const TDateTimePicker& picker) {
   return static_cast<DateField*>(WidgetOf(picker));
 }
@@ -265,7 +272,7 @@ std::optional<TDate> ParseDate(std::string_view text) {
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner)
-    : TWinControl(AOwner, HandleOf(new DateField)) {
+    : TWinControl(AOwner, HandleOf(NewDateField())) {
   SetTabStop(true);
   SetColor(clWindow);
   QObject::connect(FieldOf(*this), &QDateEdit::dateChanged, [this] {

@@ -1,5 +1,7 @@
 #include "vcl/dialogs.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +14,22 @@
 #include "vcl/internal/dialog_caption.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/internal/seams.h"
+
+namespace {
+
+// For assistive technology the message box is an alert, named by its title.
+class MessageBox : public QDialog {
+ public:
+  using QDialog::QDialog;
+};
+
+QAccessibleInterface* MessageBoxFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("QDialog")) return nullptr;
+  auto* box = dynamic_cast<MessageBox*>(object);
+  return box ? new QAccessibleWidget(box, QAccessible::AlertMessage) : nullptr;
+}
+
+}  // namespace
 
 void ShowMessage(const std::string& text) {
   const std::string caption = Application ? Application->Title() : std::string();
@@ -26,7 +44,9 @@ void ShowMessage(const std::string& text) {
   const Qt::WindowFlags flags = OnWayland() ? Qt::Dialog | Qt::FramelessWindowHint
                                             : Qt::Dialog | Qt::CustomizeWindowHint |
                                                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  QDialog box(mainForm ? WidgetOf(*mainForm) : nullptr, flags);
+  static const bool alerts = (QAccessible::installFactory(MessageBoxFactory), true);
+  (void)alerts;
+  MessageBox box(mainForm ? WidgetOf(*mainForm) : nullptr, flags);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setWindowModality(Qt::ApplicationModal);
   auto* label = new QLabel(QString::fromStdString(text));

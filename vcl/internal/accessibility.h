@@ -1,7 +1,7 @@
 #pragma once
 
 // How the library's controls reach Qt's accessibility, and through it AT-SPI: the surfaces of
-// forms and panels present their painted children.
+// forms and panels present their painted children, the date field speaks its date.
 
 class QWidget;
 class TGraphicControl;
@@ -17,3 +17,6 @@ void InstallSurfaceAccessibility();
 void PaintedAccessibleChanged(TGraphicControl& control);
 // A painted control that goes leaves the tree.
 void ForgetPaintedAccessible(const TGraphicControl& control);
+
+// The date field's value, text and actions for assistive technology; once is enough.
+void InstallDateFieldAccessibility();
