@@ -24,6 +24,8 @@ TfrmAbout::TfrmAbout(TComponent* AOwner) : TForm(AOwner) {
   LoadDescription("about.dfm");
   // Eight blanks after the first word leave room for the larger "©" of Label5.
   Label4->SetCaption(std::string("Copyright") + std::string(8, ' ') + CopyrightHolder);
+  // Read aloud with the "©" that Label5 paints into the gap.
+  Label4->SetAccessibleName(CopyrightNotice());
   Label6->SetCaption(AuthorMailAddress);
 }
 

@@ -22,6 +22,7 @@ object frmAbout: TfrmAbout
     Left = 186
     Top = 106
     Caption = '©'
+    AccessibleRole = arNone
     Font.Color = clWindowText
     Font.Height = -16
     Font.Name = 'MS Sans Serif'
@@ -40,6 +41,7 @@ object frmAbout: TfrmAbout
     Left = 173
     Top = 26
     Caption = 'Tiskaro'
+    AccessibleName = 'Tiskaro Mervane'
     Font.Color = clNavy
     Font.Height = -27
     Font.Name = 'Arial'
@@ -50,6 +52,7 @@ object frmAbout: TfrmAbout
     Left = 165
     Top = 50
     Caption = 'Mervane'
+    AccessibleRole = arNone
     Font.Color = clNavy
     Font.Height = -27
     Font.Name = 'Arial'
@@ -65,6 +68,8 @@ object frmAbout: TfrmAbout
     Left = 119
     Top = 128
     Cursor = crHandPoint
+    AccessibleDescription = 'Написать автору'
+    AccessibleRole = arLink
     Font.Color = clBlue
     Font.Height = -11
     Font.Name = 'MS Sans Serif'

@@ -88,6 +88,7 @@ void TfrmMain::WMNCHitTest(TWMNCHitTest& Message) {
 
 void TfrmMain::ResetResult() {
   imgCurve->Picture()->Clear();
+  imgCurve->SetAccessibleDescription("");
   cbSex->SetItemIndex(-1);
   lblBoy->SetCaption("");
   lblGirl->SetCaption("");
@@ -116,6 +117,10 @@ void TfrmMain::cbSexChange(TObject*) {
     lblGirl->SetCaption("девочка");
   }
   DrawCurveChart(imgCurve, evaluation);
+  // A screen reader tells the chart by the month it shows and the verdict over it.
+  const std::string& shown = lblBoy->Caption().empty() ? lblGirl->Caption() : lblBoy->Caption();
+  imgCurve->SetAccessibleDescription(cbSex->Items()[conceptionMonth - 1] +
+                                     (shown.empty() ? "" : ": " + shown));
 }
 
 namespace {

@@ -45,11 +45,14 @@ object frmMain: TfrmMain
     Top = 144
     Width = 155
     Height = 113
+    AccessibleName = 'График месяца'
+    AccessibleRole = arImage
   end
   object Label2: TLabel
     Left = 85
     Top = 44
     Caption = 'День рождения отца'
+    FocusControl = dtpFather
     Font.Color = clInactiveBorder
     Font.Height = -11
     Font.Name = 'MS Sans Serif'
@@ -60,6 +63,7 @@ object frmMain: TfrmMain
     Left = 261
     Top = 44
     Caption = 'День рождения матери'
+    FocusControl = dtpMother
     Font.Color = clInactiveBorder
     Font.Height = -11
     Font.Name = 'MS Sans Serif'
@@ -70,6 +74,7 @@ object frmMain: TfrmMain
     Left = 205
     Top = 94
     Caption = 'Месяц зачатия'
+    FocusControl = cbSex
     Font.Color = clInactiveBorder
     Font.Height = -11
     Font.Name = 'MS Sans Serif'
@@ -162,6 +167,9 @@ object frmMain: TfrmMain
       Width = 60
       Height = 60
       Align = alClient
+      AccessibleName = 'Описание программы'
+      AccessibleDescription = 'Клавиша F1'
+      AccessibleRole = arButton
       Picture = 'main/manual.bmp'
       OnMouseDown = imgManualMouseDown
       OnMouseUp = imgManualMouseUp
@@ -181,6 +189,9 @@ object frmMain: TfrmMain
       Width = 30
       Height = 30
       Align = alClient
+      AccessibleName = 'Выход'
+      AccessibleDescription = 'Клавиша Ctrl+Q'
+      AccessibleRole = arButton
       Picture = 'main/exit.bmp'
       OnMouseDown = imgExitMouseDown
       OnMouseUp = imgExitMouseUp
@@ -200,6 +211,9 @@ object frmMain: TfrmMain
       Width = 30
       Height = 30
       Align = alClient
+      AccessibleName = 'Свернуть'
+      AccessibleDescription = 'Клавиша Ctrl+M'
+      AccessibleRole = arButton
       Picture = 'main/minimize.bmp'
       OnMouseDown = imgMinimizeMouseDown
       OnMouseUp = imgMinimizeMouseUp
@@ -219,6 +233,9 @@ object frmMain: TfrmMain
       Width = 60
       Height = 60
       Align = alClient
+      AccessibleName = 'О программе'
+      AccessibleDescription = 'Клавиша Shift+F1'
+      AccessibleRole = arButton
       Picture = 'main/about.bmp'
       OnMouseDown = imgAboutMouseDown
       OnMouseUp = imgAboutMouseUp
@@ -238,6 +255,8 @@ object frmMain: TfrmMain
       Width = 144
       Height = 13
       Align = alTop
+      AccessibleDescription = 'Написать автору'
+      AccessibleRole = arLink
       Cursor = crHandPoint
       Font.Color = clInactiveBorder
       Font.Height = -11
