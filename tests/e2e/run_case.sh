@@ -4,8 +4,10 @@
 # inside a virtual X server that carries its pointer and keyboard. Ends what it started by
 # process id. The setups dpi192, factor2 and dpi144 run the scale cases on a large screen
 # without a window manager: at 192 or 144 dpi with the desktop's Xft.dpi, or at 96 dpi for
-# QT_SCALE_FACTOR.
-# Usage: run_case.sh bare|wm|wayland|wayland-nested|dpi192|factor2|dpi144 CASE PROGRAM RENDER_CHART
+# QT_SCALE_FACTOR. The setup atspi runs the accessibility cases without a window manager, with a
+# session bus and an AT-SPI bus of its own, as a desktop session starts them.
+# Usage: run_case.sh bare|wm|wayland|wayland-nested|dpi192|factor2|dpi144|atspi CASE PROGRAM
+#        RENDER_CHART
 set -euo pipefail
 setup=$1
 case=$2
@@ -18,6 +20,8 @@ source_dir=$(cd "$here/../.." && pwd)
 keeper_pid=
 wm_pid=
 weston_pid=
+bus_pid=
+launcher_pid=
 scratch=$(mktemp -d)
 end_process() {
   [ -n "$1" ] || return 0
@@ -25,6 +29,8 @@ end_process() {
   wait "$1" 2>/dev/null || true
 }
 cleanup() {
+  end_process "$launcher_pid"
+  end_process "$bus_pid"
   end_process "$weston_pid"
   end_process "$wm_pid"
   end_process "$keeper_pid"
@@ -96,7 +102,31 @@ start_x() {
   xsetroot -solid '#ff00ff'
 }
 
+# A session bus, and on it the AT-SPI bus that the program and the client find through it.
+start_accessibility_buses() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$scratch/bus-address" \
+    2>"$scratch/bus.log" &
+  bus_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$scratch/bus-address" ] && break
+    sleep 0.05
+  done
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/at-spi.log" 2>&1 &
+  launcher_pid=$!
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  echo "the AT-SPI bus did not start" >&2
+  cat "$scratch/bus.log" "$scratch/at-spi.log" >&2
+  return 1
+}
+
 cases=cases.py
+python=python3
 case "$setup" in
   wayland)
     unset DISPLAY
@@ -118,13 +148,20 @@ case "$setup" in
     start_x -screen 0 2560x1600x24 -dpi 96 -noreset
     cases=scale_cases.py
     ;;
+  atspi)
+    start_x
+    start_accessibility_buses
+    cases=accessibility_cases.py
+    # pyatspi comes with the system's Python.
+    python=/usr/bin/python3
+    ;;
   *)
     start_x
     ;;
 esac
 
 status=0
-python3 "$here/$cases" "$case" "$setup" "$program" "$render_chart" "$source_dir" || status=$?
+"$python" "$here/$cases" "$case" "$setup" "$program" "$render_chart" "$source_dir" || status=$?
 if [ "$status" -ne 0 ] && [ -n "$weston_pid" ]; then
   echo "weston's output:"
   cat "$scratch/weston.log"

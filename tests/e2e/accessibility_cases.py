@@ -1,0 +1,274 @@
+"""Accessibility cases: the real program read and driven by a real AT-SPI client (pyatspi), as a
+screen reader reads it, on an X server without a window manager, with a session bus and an AT-SPI
+bus of its own (run_case.sh, setup "atspi").
+Usage: accessibility_cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR"""
+
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+import cases
+from harness import Program, check, key, wait_for
+
+TITLE = "Tiskaromervane"
+ABOUT_CAPTION = "О программе..."
+MONTHS = ["Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август", "Сентябрь",
+          "Октябрь", "Ноябрь", "Декабрь"]
+# The picture buttons: name, and the key its description names.
+BUTTONS = [("Описание программы", "F1"), ("Выход", "Ctrl+Q"), ("Свернуть", "Ctrl+M"),
+           ("О программе", "Shift+F1")]
+STATES = [("showing", pyatspi.STATE_SHOWING), ("visible", pyatspi.STATE_VISIBLE),
+          ("focused", pyatspi.STATE_FOCUSED), ("selected", pyatspi.STATE_SELECTED)]
+
+
+def pump():
+    """Hands the client the events that have come in."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def states(node):
+    state = node.getState()
+    return {name for name, value in STATES if state.contains(value)}
+
+
+def shows(node):
+    return {"showing", "visible"} <= states(node)
+
+
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except NotImplementedError:
+        return None
+
+
+def value_of(node):
+    try:
+        return node.queryValue().currentValue
+    except NotImplementedError:
+        return None
+
+
+def action_names(node):
+    try:
+        action = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def do_action(node, name):
+    names = [n.lower() for n in action_names(node)]
+    check(name.lower() in names, f"{node.getRoleName()} '{node.name}' has no {name}: {names}")
+    check(node.queryAction().doAction(names.index(name.lower())),
+          f"{name} on '{node.name}' answered False")
+
+
+def describe(node):
+    line = f"{node.getRoleName()} '{node.name}'"
+    if node.description:
+        line += f" ({node.description})"
+    line += " [" + " ".join(sorted(states(node))) + "]"
+    text, value, actions = text_of(node), value_of(node), action_names(node)
+    if text is not None and text != node.name:
+        line += f" text '{text}'"
+    if value is not None:
+        line += f" value {value:g}"
+    if actions:
+        line += " actions " + ",".join(actions)
+    return line
+
+
+def print_tree(node, depth=0):
+    print("  " * depth + describe(node))
+    for child in node:
+        print_tree(child, depth + 1)
+
+
+def descendants(node):
+    for child in node:
+        yield child
+        yield from descendants(child)
+
+
+def find_all(node, role, name=None):
+    return [n for n in descendants(node)
+            if n.getRoleName() == role and (name is None or n.name == name)]
+
+
+def find(node, role, name):
+    found = find_all(node, role, name)
+    check(len(found) == 1, f"{len(found)} {role} named '{name}' in {node.getRoleName()}")
+    return found[0]
+
+
+class Session:
+    def __init__(self, setup, program, render_chart, source_dir):
+        self.program = Program(program, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.events = []
+        self.app = None
+
+    def application(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == self.program.process.pid:
+                    return app
+            except GLib.GError:
+                continue
+        return None
+
+    def windows(self, role):
+        return [w for w in self.app if w.getRoleName() == role]
+
+    def main_window(self):
+        """The frame that shows, once the splash has gone."""
+        if self.app is None:
+            self.app = wait_for(self.application, "the program in the AT-SPI tree")
+
+        def showing_frame():
+            frames = [f for f in self.windows("frame") if shows(f) and f.childCount]
+            return frames[0] if len(frames) == 1 else None
+        return wait_for(showing_frame, "the main window showing in the tree")
+
+    def listen(self, *types):
+        def heard(event):
+            self.events.append((event.type, event.source.getRoleName(), event.source.name))
+        for type_ in types:
+            pyatspi.Registry.registerEventListener(heard, type_)
+
+    def heard(self, probe):
+        pump()
+        return any(probe(*event) for event in self.events)
+
+    def close(self):
+        self.program.end()
+
+
+def pick_first_month(session, window):
+    """Down in the month list, which has the focus: January, and its verdict with the start
+    dates."""
+    combo = find(window, "combo box", "Месяц зачатия")
+    wait_for(lambda: "focused" in states(combo), "the focus in the month list")
+    key("Down")
+    girl = wait_for(lambda: [l for l in find_all(window, "label", "девочка") if shows(l)],
+                    "the verdict 'девочка' in the tree")[0]
+    return combo, girl
+
+
+def case_tree(session):
+    """Names, roles and places of all a screen reader needs; a month picked with the keyboard,
+    and the verdict announced to the client."""
+    window = session.main_window()
+    print("The tree before a pick:")
+    print_tree(session.app)
+    check(window.name == TITLE, f"the main window is named '{window.name}'")
+    for other in session.windows("frame"):
+        check(other is window or not ({"showing", "visible"} & states(other)),
+              f"a hidden window reports {states(other)}")
+    for name in ["День рождения отца", "День рождения матери", "Месяц зачатия"]:
+        check(shows(find(window, "label", name)), f"the label '{name}' does not show")
+    for name in ["День рождения отца", "День рождения матери"]:
+        field = find(window, "spin button", name)
+        text, value = text_of(field), value_of(field)
+        check(text and "1980" in text, f"the date '{name}' reads '{text}'")
+        check(value and str(int(value)) in text, f"the date '{name}' has the value {value}")
+    combo = find(window, "combo box", "Месяц зачатия")
+    items = find_all(combo, "list item")
+    check([i.name for i in items] == MONTHS, f"the month list holds {[i.name for i in items]}")
+    check(not any("selected" in states(i) for i in items), "a month is selected at start")
+    for name, key_name in BUTTONS:
+        button = find(window, "push button", name)
+        check(key_name in button.description.split(),
+              f"'{name}' describes itself '{button.description}'")
+        check(action_names(button) == ["Press"], f"'{name}' has actions {action_names(button)}")
+        extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(extents.width in (30, 60) and extents.height == extents.width,
+              f"'{name}' stands at {extents.x},{extents.y} size {extents.width}x{extents.height}")
+    link = find(window, "link", "Copyright © 2026 Mervane")
+    check(action_names(link) == ["Press"], f"the copyright link has {action_names(link)}")
+    images = find_all(window, "image")
+    check([i.name for i in images] == ["График месяца"],
+          f"the pictures in the tree are {[i.name for i in images]}")
+    check(not [l for l in find_all(window, "label") if not l.name and shows(l)],
+          "an empty label shows")
+
+    session.listen("object:property-change:accessible-name", "object:state-changed:showing")
+    pump()
+    combo, girl = pick_first_month(session, window)
+    print("The tree after picking January:")
+    print_tree(session.app)
+    wait_for(lambda: session.heard(lambda t, role, name: t.startswith("object:property-change:"
+                                                                      "accessible-name")
+                                   and role == "label" and name == "девочка"),
+             "the name change of the verdict label", timeout=5)
+    selected = [i.name for i in find_all(combo, "list item") if "selected" in states(i)]
+    check(selected == ["Январь"], f"the list reports {selected} selected")
+    chart = find(window, "image", "График месяца")
+    check(chart.description == "Январь: девочка", f"the chart says '{chart.description}'")
+    check(not [l for l in find_all(window, "label", "мальчик") if shows(l)],
+          "both verdicts show")
+
+
+def case_increase(session):
+    """Increase on a date field steps the field that has the cursor, as Up does, and clears the
+    result; Decrease steps it back."""
+    window = session.main_window()
+    combo, girl = pick_first_month(session, window)
+    field = find(window, "spin button", "День рождения отца")
+    text, value = text_of(field), value_of(field)
+    do_action(field, "Increase")
+    wait_for(lambda: value_of(field) == value + 1, f"the value to go from {value:g} on by one")
+    check(text_of(field) != text, f"the date still reads '{text}'")
+    wait_for(lambda: not shows(girl) and not girl.name, "the verdict to go")
+    check(not [i for i in find_all(combo, "list item") if "selected" in states(i)],
+          "a month stays selected")
+    chart = find(window, "image", "График месяца")
+    check(chart.description == "", f"the chart still says '{chart.description}'")
+    do_action(field, "Decrease")
+    wait_for(lambda: text_of(field) == text, f"the date to read '{text}' again")
+
+
+def case_about(session):
+    """The About button pressed through its action opens the box, whose texts and mail link a
+    screen reader reads; OK pressed the same way closes it."""
+    window = session.main_window()
+    do_action(find(window, "push button", "О программе"), "Press")
+    box = wait_for(lambda: [d for d in session.windows("dialog")
+                            if d.name == ABOUT_CAPTION and shows(d)], "the About box")[0]
+    print_tree(box)
+    for name in ["Tiskaro Mervane", "version 1.0", "Copyright © 2026 Mervane", "E-mail:"]:
+        check(shows(find(box, "label", name)), f"'{name}' does not show")
+    link = find(box, "link", "mervane@tiskaro.ru")
+    check(action_names(link) == ["Press"], f"the mail link has {action_names(link)}")
+    check(not find_all(box, "image"), "the photograph is in the tree")
+    do_action(find(box, "push button", "OK"), "Press")
+    wait_for(lambda: not shows(box), "the About box to close")
+
+
+def case_manual(session):
+    """The manual button's message box is an alert named by the title, with its text."""
+    window = session.main_window()
+    do_action(find(window, "push button", "Описание программы"), "Press")
+    alert = wait_for(lambda: [a for a in session.windows("alert") if shows(a)], "the alert")[0]
+    check(alert.name == TITLE, f"the alert is named '{alert.name}'")
+    find(alert, "label", "Смотрите описание программы в файле readme.txt")
+    do_action(find(alert, "push button", "OK"), "Press")
+    wait_for(lambda: not [a for a in session.windows("alert") if shows(a)], "the alert to close")
+
+
+def case_exit(session):
+    """The exit button pressed through its action ends the program with exit code 0."""
+    window = session.main_window()
+    do_action(find(window, "push button", "Выход"), "Press")
+    code = session.program.exit_code(15)
+    check(code == 0, f"the program ended with exit code {code}")
+
+
+CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+
+
+if __name__ == "__main__":
+    sys.exit(cases.main(CASES, Session))
