@@ -200,10 +200,10 @@ def case_tree(session):
     combo, girl = pick_first_month(session, window)
     print("The tree after picking January:")
     print_tree(session.app)
-    wait_for(lambda: session.heard(lambda t, role, name: t.startswith("object:property-change:"
-                                                                      "accessible-name")
-                                   and role == "label" and name == "девочка"),
-             "the name change of the verdict label", timeout=5)
+    for event in ["object:property-change:accessible-name", "object:state-changed:showing"]:
+        wait_for(lambda: session.heard(lambda t, role, name: t.startswith(event)
+                                       and role == "label" and name == "девочка"),
+                 f"{event} of the verdict label", timeout=5)
     selected = [i.name for i in find_all(combo, "list item") if "selected" in states(i)]
     check(selected == ["Январь"], f"the list reports {selected} selected")
     chart = find(window, "image", "График месяца")
