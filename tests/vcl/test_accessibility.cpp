@@ -1,0 +1,212 @@
+#include <QtCore/QLocale>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QWidget>
+#include <string>
+#include <vector>
+
+#include "tests/vcl/control_fixture.h"
+#include "vcl/comctrls.h"
+#include "vcl/extctrls.h"
+#include "vcl/internal/qt_bridge.h"
+#include "vcl/stdctrls.h"
+
+namespace vt = vcl::testing;
+
+namespace {
+
+// What a screen reader gets of a form: the painted children among the windowed ones.
+constexpr char kForm[] = R"(object f: TForm
+  Caption = 'Form'
+  object Background: TImage
+    Left = 0
+    Top = 0
+    Width = 300
+    Height = 200
+  end
+  object Caption: TLabel
+    Left = 10
+    Top = 10
+    Caption = 'Дата'
+    FocusControl = Field
+  end
+  object Verdict: TLabel
+    Left = 10
+    Top = 100
+  end
+  object Go: TImage
+    Left = 200
+    Top = 150
+    Width = 30
+    Height = 20
+    AccessibleName = 'Выход'
+    AccessibleDescription = 'Клавиша Ctrl+Q'
+    AccessibleRole = arButton
+    OnClick = Clicked
+  end
+  object Field: TDateTimePicker
+    Left = 10
+    Top = 30
+    Width = 137
+    Height = 21
+    Date = '1980-03-11'
+    OnChange = Changed
+  end
+  object Months: TComboBox
+    Left = 10
+    Top = 60
+    Width = 145
+    Height = 21
+    Items.Strings = (
+      'Январь'
+      'Февраль'
+      'Март')
+  end
+end
+)";
+
+struct Node {
+  QAccessible::Role role;
+  QString name;
+  bool operator==(const Node&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Node& node) {
+  return out << node.role << " '" << node.name.toStdString() << "'";
+}
+
+class AccessibilityTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    saved_ = QLocale();
+    QLocale::setDefault(QLocale("ru_RU"));
+    Form().Read(kForm);
+    ShowForm();
+  }
+  void TearDown() override { QLocale::setDefault(saved_); }
+
+  QAccessibleInterface* FormInterface() {
+    return QAccessible::queryAccessibleInterface(WidgetOf(Form()));
+  }
+  QAccessibleInterface* Child(QAccessible::Role role, const QString& name) {
+    QAccessibleInterface* form = FormInterface();
+    for (int i = 0; i < form->childCount(); ++i) {
+      QAccessibleInterface* child = form->child(i);
+      if (child->role() == role && child->text(QAccessible::Name) == name) return child;
+    }
+    ADD_FAILURE() << "no child " << Node{role, name};
+    return nullptr;
+  }
+  template <class Control>
+  Control* Find(const char* name) {
+    return dynamic_cast<Control*>(Form().FindComponent(name));
+  }
+
+ private:
+  QLocale saved_;
+};
+
+TEST_F(AccessibilityTest, TheFormListsItsPaintedAndWindowedChildrenWithTheirRolesAndNames) {
+  QAccessibleInterface* form = FormInterface();
+  EXPECT_EQ(form->role(), QAccessible::Window);
+  std::vector<Node> children;
+  for (int i = 0; i < form->childCount(); ++i) {
+    children.push_back({form->child(i)->role(), form->child(i)->text(QAccessible::Name)});
+    EXPECT_EQ(form->indexOfChild(form->child(i)), i);
+    EXPECT_EQ(form->child(i)->parent(), form);
+  }
+  // The picture without a role is decoration; the empty label is there, and shows nothing.
+  const std::vector<Node> expected = {{QAccessible::StaticText, "Дата"},
+                                      {QAccessible::StaticText, ""},
+                                      {QAccessible::Button, "Выход"},
+                                      {QAccessible::SpinBox, "Дата"},
+                                      {QAccessible::ComboBox, ""}};
+  EXPECT_EQ(children, expected);
+  EXPECT_TRUE(form->child(1)->state().invisible);
+  EXPECT_FALSE(form->child(0)->state().invisible);
+
+  QAccessibleInterface* button = Child(QAccessible::Button, "Выход");
+  EXPECT_EQ(button->text(QAccessible::Description), "Клавиша Ctrl+Q");
+  const QPoint origin = WidgetOf(Form())->mapToGlobal(QPoint(200, 150));
+  EXPECT_EQ(button->rect(), QRect(origin, QSize(30, 20)));
+  EXPECT_EQ(form->childAt(origin.x() + 5, origin.y() + 5), button);
+}
+
+TEST_F(AccessibilityTest, PressRunsTheClickFromTheMessageLoop) {
+  QAccessibleActionInterface* button = Child(QAccessible::Button, "Выход")->actionInterface();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+  button->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(Form().clicks, 0);
+  vt::ProcessEvents();
+  EXPECT_EQ(Form().clicks, 1);
+  EXPECT_EQ(FormInterface()->child(0)->actionInterface(), nullptr) << "a label has no press";
+}
+
+// The events that announce it need a platform that listens; the end-to-end case hears them.
+TEST_F(AccessibilityTest, ALabelShowsWhileItHasAWord) {
+  QAccessibleInterface* verdict = FormInterface()->child(1);
+  Find<TLabel>("Verdict")->SetCaption("девочка");
+  EXPECT_EQ(verdict->text(QAccessible::Name), "девочка");
+  EXPECT_FALSE(verdict->state().invisible);
+  Find<TLabel>("Verdict")->SetCaption("");
+  EXPECT_TRUE(verdict->state().invisible);
+  Find<TLabel>("Verdict")->SetCaption("мальчик");
+  Find<TLabel>("Verdict")->Hide();
+  EXPECT_TRUE(verdict->state().invisible);
+}
+
+TEST_F(AccessibilityTest, AControlThatGoesLeavesTheTree) {
+  const int before = FormInterface()->childCount();
+  QAccessibleInterface* button = Child(QAccessible::Button, "Выход");
+  const QAccessible::Id id = QAccessible::uniqueId(button);
+  delete Find<TImage>("Go");
+  EXPECT_EQ(FormInterface()->childCount(), before - 1);
+  EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
+TEST_F(AccessibilityTest, TheDateFieldSpeaksItsDateAndStepsTheFieldWithTheCursor) {
+  QAccessibleInterface* field = Child(QAccessible::SpinBox, "Дата");
+  ASSERT_NE(field->textInterface(), nullptr);
+  const QString shown = field->textInterface()->text(0, field->textInterface()->characterCount());
+  EXPECT_EQ(shown, "11 марта 1980 г.");
+  EXPECT_EQ(field->text(QAccessible::Value), shown);
+  ASSERT_NE(field->valueInterface(), nullptr);
+  EXPECT_EQ(field->valueInterface()->currentValue().toDouble(), 11.0);
+  EXPECT_EQ(field->valueInterface()->maximumValue().toDouble(), 31.0);
+
+  field->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+  EXPECT_EQ(Find<TDateTimePicker>("Field")->Date(), (TDate{1980, 3, 12}));
+  EXPECT_EQ(Form().changes, 1);
+  field->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+  EXPECT_EQ(Find<TDateTimePicker>("Field")->Date(), (TDate{1980, 3, 11}));
+  EXPECT_EQ(Form().changes, 2);
+}
+
+TEST_F(AccessibilityTest, TheListKeepsItsNameAndReportsTheEntryShown) {
+  auto* months = Find<TComboBox>("Months");
+  months->SetAccessibleName("Месяц");
+  months->SetItemIndex(2);
+  QAccessibleInterface* list = Child(QAccessible::ComboBox, "Месяц");
+  EXPECT_EQ(list->text(QAccessible::Name), "Месяц");
+  EXPECT_EQ(list->text(QAccessible::Value), "Март");
+  ASSERT_EQ(list->childCount(), 1);
+  QAccessibleInterface* entries = list->child(0);
+  std::vector<QString> selected;
+  for (int i = 0; i < entries->childCount(); ++i)
+    if (entries->child(i)->state().selected)
+      selected.push_back(entries->child(i)->text(QAccessible::Name));
+  EXPECT_EQ(selected, std::vector<QString>{"Март"});
+}
+
+TEST_F(AccessibilityTest, AFocusControlThatIsNoWindowedControlIsRefused) {
+  const DfmError error = ReadFailure(R"(object f: TForm
+  object A: TLabel
+    FocusControl = Nowhere
+  end
+end
+)");
+  EXPECT_EQ(error.line(), 3);
+  EXPECT_EQ(error.problem(), "no windowed control 'Nowhere'");
+}
+
+}  // namespace
