@@ -57,19 +57,18 @@ bool Shows(const TGraphicControl& control) {
 
 // A press as the mouse gives it, in the middle of the control. It runs from the message loop,
 // after the request has been answered: the handler may open a modal box.
-void Press(const TGraphicControl* control) {
+void Press(TGraphicControl* control) {
   QTimer::singleShot(0, [control] {
     if (!Presented().count(control)) return;
-    auto* target = const_cast<TGraphicControl*>(control);
-    const int x = target->Width() / 2, y = target->Height() / 2;
-    target->MouseDown(mbLeft, ssLeft, x, y);
-    target->MouseUp(mbLeft, 0, x, y);
+    const int x = control->Width() / 2, y = control->Height() / 2;
+    control->MouseDown(mbLeft, ssLeft, x, y);
+    control->MouseUp(mbLeft, 0, x, y);
   });
 }
 
 class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  explicit PaintedAccessible(const TGraphicControl* control)
+  explicit PaintedAccessible(TGraphicControl* control)
       : control_(control),
         name_(NameOf(*control)),
         description_(QString::fromStdString(control->AccessibleDescription())),
@@ -77,10 +76,12 @@ class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionI
 
   bool isValid() const override { return control_->Parent() != nullptr; }
   QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return Surface()->window()->windowHandle(); }
+  QWindow* window() const override {
+    return control_->Parent() ? Surface()->window()->windowHandle() : nullptr;
+  }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(Surface());
+    return control_->Parent() ? QAccessible::queryAccessibleInterface(Surface()) : nullptr;
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -95,6 +96,7 @@ class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionI
   void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
+    if (!control_->Parent()) return {};
     const TPoint offset = control_->Parent()->ClientOffset();
     const QPoint at =
         Surface()->mapToGlobal(QPoint(control_->Left() + offset.X, control_->Top() + offset.Y));
@@ -144,13 +146,13 @@ class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionI
     QAccessible::updateAccessibility(&event);
   }
 
-  const TGraphicControl* control_;
+  TGraphicControl* control_;
   QString name_;
   QString description_;
   bool shows_;
 };
 
-QAccessibleInterface* PaintedInterface(const TGraphicControl& control) {
+QAccessibleInterface* PaintedInterface(TGraphicControl& control) {
   auto& presented = Presented();
   if (auto found = presented.find(&control); found != presented.end()) {
     if (QAccessibleInterface* existing = QAccessible::accessibleInterface(found->second))
