@@ -179,13 +179,16 @@ def case_tree(session):
     items = find_all(combo, "list item")
     check([i.name for i in items] == MONTHS, f"the month list holds {[i.name for i in items]}")
     check(not any("selected" in states(i) for i in items), "a month is selected at start")
+    frame = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     for name, key_name in BUTTONS:
         button = find(window, "push button", name)
         check(key_name in button.description.split(),
               f"'{name}' describes itself '{button.description}'")
         check(action_names(button) == ["Press"], f"'{name}' has actions {action_names(button)}")
         extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        check(extents.width in (30, 60) and extents.height == extents.width,
+        check(extents.width in (30, 60) and extents.height == extents.width
+              and frame.x <= extents.x and extents.x + extents.width <= frame.x + frame.width
+              and frame.y <= extents.y and extents.y + extents.height <= frame.y + frame.height,
               f"'{name}' stands at {extents.x},{extents.y} size {extents.width}x{extents.height}")
     link = find(window, "link", "Copyright © 2026 Mervane")
     check(action_names(link) == ["Press"], f"the copyright link has {action_names(link)}")
