@@ -1,6 +1,6 @@
 """Accessibility cases: the real program read and driven by a real AT-SPI client (pyatspi), as a
-screen reader reads it, on an X server without a window manager, with a session bus and an AT-SPI
-bus of its own (run_case.sh, setup "atspi").
+screen reader reads it, on an X server without a window manager or on a headless weston, with a
+session bus and an AT-SPI bus of its own (run_case.sh, setups "atspi" and "atspi-wayland").
 Usage: accessibility_cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR"""
 
 import sys
@@ -107,7 +107,9 @@ def find(node, role, name):
 
 class Session:
     def __init__(self, setup, program, render_chart, source_dir):
-        self.program = Program(program, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # In the program's own Russian locale, as its users run it.
+        self.program = Program(program, wayland=setup.endswith("wayland"), LANG="ru_RU.UTF-8",
+                               LC_ALL="", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.events = []
         self.app = None
 
@@ -158,12 +160,8 @@ def pick_first_month(session, window):
     return combo, girl
 
 
-def case_tree(session):
-    """Names, roles and places of all a screen reader needs; a month picked with the keyboard,
-    and the verdict announced to the client."""
-    window = session.main_window()
-    print("The tree before a pick:")
-    print_tree(session.app)
+def check_names(session, window):
+    """Names, roles and places of all a screen reader needs in the main window."""
     check(window.name == TITLE, f"the main window is named '{window.name}'")
     for other in session.windows("frame"):
         check(other is window or not ({"showing", "visible"} & states(other)),
@@ -198,6 +196,22 @@ def case_tree(session):
     check(not [l for l in find_all(window, "label") if not l.name and shows(l)],
           "an empty label shows")
 
+
+def case_names(session):
+    """The main window as a screen reader finds it at start."""
+    window = session.main_window()
+    print("The tree at start:")
+    print_tree(session.app)
+    check_names(session, window)
+
+
+def case_tree(session):
+    """The main window as at start; a month picked with the keyboard, and the verdict announced
+    to the client."""
+    window = session.main_window()
+    print("The tree before a pick:")
+    print_tree(session.app)
+    check_names(session, window)
     session.listen("object:property-change:accessible-name", "object:state-changed:showing")
     pump()
     combo, girl = pick_first_month(session, window)

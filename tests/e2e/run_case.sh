@@ -4,10 +4,11 @@
 # inside a virtual X server that carries its pointer and keyboard. Ends what it started by
 # process id. The setups dpi192, factor2 and dpi144 run the scale cases on a large screen
 # without a window manager: at 192 or 144 dpi with the desktop's Xft.dpi, or at 96 dpi for
-# QT_SCALE_FACTOR. The setup atspi runs the accessibility cases without a window manager, with a
-# session bus and an AT-SPI bus of its own, as a desktop session starts them.
-# Usage: run_case.sh bare|wm|wayland|wayland-nested|dpi192|factor2|dpi144|atspi CASE PROGRAM
-#        RENDER_CHART
+# QT_SCALE_FACTOR. The setups atspi and atspi-wayland run the accessibility cases without a
+# window manager or on a headless weston, with a session bus and an AT-SPI bus of their own, as
+# a desktop session starts them.
+# Usage: run_case.sh SETUP CASE PROGRAM RENDER_CHART, SETUP one of bare, wm, wayland,
+#        wayland-nested, dpi192, factor2, dpi144, atspi, atspi-wayland
 set -euo pipefail
 setup=$1
 case=$2
@@ -148,8 +149,13 @@ case "$setup" in
     start_x -screen 0 2560x1600x24 -dpi 96 -noreset
     cases=scale_cases.py
     ;;
-  atspi)
-    start_x
+  atspi | atspi-wayland)
+    if [ "$setup" = atspi ]; then
+      start_x
+    else
+      unset DISPLAY
+      start_weston headless-backend.so
+    fi
     start_accessibility_buses
     cases=accessibility_cases.py
     # pyatspi comes with the system's Python.
