@@ -1,9 +1,34 @@
 #include "ui/about.h"
 #include "ui/logo.h"
 #include "ui/main.h"
+#include "vcl/command_line.h"
 #include "vcl/forms.h"
 
+namespace {
+
+const CommandLineTexts kCommandLine{
+    "Tiskaro Mervane 1.0",
+    "Использование: TiskaroMervane [ПАРАМЕТР]\n"
+    "Мальчик или девочка: ответ по месяцам рождения родителей и месяцу зачатия.\n"
+    "\n"
+    "  --help     показать эту справку и выйти\n"
+    "  --version  показать версию и выйти\n"
+    "\n"
+    "Параметры Qt (-platform, -display, -style и другие) передаются Qt.\n"
+    "Руководство: /usr/share/doc/tiskaromervane/readme.txt\n",
+    "Usage: TiskaroMervane [OPTION]\n"
+    "Boy or girl: the answer from the parents' birth months and the month of conception.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Qt's options (-platform, -display, -style and others) are handed to Qt.\n"
+    "Manual (in Russian): /usr/share/doc/tiskaromervane/readme.txt\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto exitCode = AnswerCommandLine(argc, argv, kCommandLine)) return *exitCode;
   TApplication application(argc, argv);
   frmLogo = new TfrmLogo(Application);
   frmLogo->Show();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// What the program says about itself on its command line, in Russian and in English.
+struct CommandLineTexts {
+  std::string version;
+  std::string usageRussian;
+  std::string usageEnglish;
+};
+
+// Answers --version and --help and refuses an option that neither the program nor the toolkit
+// knows, before any window exists. Returns the exit code when the program is to end there;
+// nothing when it is to start, the toolkit's own options left in place for it.
+std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandLineTexts& texts);
