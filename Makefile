@@ -1,12 +1,13 @@
 # make test: install what is missing, build, run every test; all but the end-to-end ones again
 #            built with the sanitizers (make heavy runs those too).
 # make run:  install what is missing, build, start the program.
+# make package: the Debian package, tiskaromervane_1.0_ARCH.deb in the build folder.
 # make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
 # make bench-startup: start-up, memory and idle measurements beside a bare Qt program.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build test run bench bench-startup heavy clean
+.PHONY: all setup build test run package bench bench-startup heavy clean
 
 all: build
 
@@ -23,6 +24,9 @@ test: build
 
 run: build
 	tools/run.sh $(BUILD)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 bench: build
 	for b in $(BUILD)/bench/bench_*; do $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done

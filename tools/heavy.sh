@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The heavy runs: the whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# the soak test, valgrind's memcheck over the window tests, and each fuzz target for a set time.
+# the soak test, valgrind's memcheck over the window tests, each fuzz target for a set time, and
+# the Debian package's round trip through apt-get (installed into this machine, then removed).
 # Prints one line per run and ends non-zero when any of them found a fault.
 # Usage: tools/heavy.sh [BUILD]   (BUILD is built already; FUZZ_SECONDS=60 per fuzz target)
 set -uo pipefail
@@ -33,13 +34,17 @@ memcheck() {
   return "$failed"
 }
 
+package() {
+  cmake --build "$build" --target package && bash "$root/tests/package/round_trip.sh" "$build"
+}
+
 fuzz() {
   BUILD="$build-fuzz" "$root/tools/fuzz.sh" "$fuzz_seconds"
 }
 
 summary=()
 failed=0
-for run in sanitized soak memcheck fuzz; do
+for run in sanitized soak memcheck fuzz package; do
   echo "== $run (log: $logs/$run.log)"
   start=$SECONDS
   if "$run" >"$logs/$run.log" 2>&1; then verdict=pass; else verdict=FAIL failed=1; fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what lands there: the program with its
 # libraries found, a menu entry that desktop-file-validate accepts and that starts the program
-# with its icon, and the icon as PNG in the sizes of its folders.
+# with its icon, the icon as PNG in the sizes of its folders, the software-centre entry, the
+# manual and the manual pages.
 # Usage: install_test.sh CMAKE BUILD_DIR
 set -uo pipefail
 cmake=$1
@@ -47,5 +48,12 @@ for size in 32 128; do
   fi
 done
 
+for file in share/metainfo/ru.tiskaro.TiskaroMervane.metainfo.xml \
+  share/doc/tiskaromervane/readme.txt share/man/man1/TiskaroMervane.1.gz \
+  share/man/ru/man1/TiskaroMervane.1.gz; do
+  [ -s "$prefix/$file" ] || fail "no $file"
+done
+
 [ "$failures" -eq 0 ] || exit 1
-echo "installed: bin/TiskaroMervane, the menu entry, the icon in 32x32 and 128x128"
+echo "installed: bin/TiskaroMervane, the menu entry, the icon in 32x32 and 128x128, the" \
+  "software-centre entry, the manual and the manual pages"

@@ -40,23 +40,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Cases run side by side, and two servers may go for the same free number: the loser exits,
-# and the display then answers for the winner. The lock file names the server that holds it.
-# Arguments: the server's screen options, if not the default.
-own_display() {
-  local number=$((200 + RANDOM % 400))
-  for _ in 1 2 3 4 5 6 7 8; do
-    if start_virtual_display "$number" "$@" &&
-      [ "$(tr -d ' \n' <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" = "$VIRTUAL_DISPLAY_PID" ]; then
-      return 0
-    fi
-    stop_virtual_display || true
-    number=$((${DISPLAY#:} + 1))
-  done
-  echo "no display of our own" >&2
-  return 1
-}
-
 # Weston with a runtime folder and socket of its own, its output the size of the X screen that
 # a nested weston fills; --debug lets weston-screenshooter take pictures. Its own settings but
 # for the fade of a closing window, which would keep the splash on the screen for a moment
