@@ -78,7 +78,18 @@ light_source { <6, -4, -5> rgb 0.08 shadowless }
 #break
 #case (3)
   object { Globe }
-  Embossed(box { <-0.62, -0.56, -2>, <0.62, -0.2, 0> })
+  // a rod bent round the globe, rounded at its ends, so that the light runs along its upper edge
+  // and its shadow along the lower one, as the cross's arms and the question mark show them
+  #declare Bend = 0.95;
+  #declare Thick = 0.2;
+  #declare EndZ = -sqrt(Bend * Bend - 0.58 * 0.58);
+  union {
+    intersection { torus { Bend, Thick } box { <-0.58, -1, -2>, <0.58, 1, 0> } }
+    sphere { <-0.58, 0, EndZ>, Thick }
+    sphere { <0.58, 0, EndZ>, Thick }
+    scale <1, 1.05, 1> translate y * -0.38
+    texture { Blue }
+  }
 #break
 #case (4)
   object { Globe }
