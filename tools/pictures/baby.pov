@@ -1,7 +1,6 @@
 // A sleeping baby, head and shoulders, for the photographs. Rendered in grey; the face maps
 // (baby_maps.py) carry the fine detail and are projected onto the head from the front.
 #version 3.7;
-#include "rand.inc"
 global_settings { assumed_gamma 1.0 ambient_light 0 }
 
 // an ellipsoid's distance, close to the true one near the surface and never far off away from it
@@ -18,13 +17,16 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
 #declare SMin = function(a, b, k) { min(a, b) - pow(max(k - abs(a - b), 0), 2) / (4 * k) }
 #declare SMax = function(a, b, k) { max(a, b) + pow(max(k - abs(a - b), 0), 2) / (4 * k) }
 
-#declare fCranium = function(x, y, z) { Ell(x, y, z, 0, 0.26, 0.14, 0.95, 0.97, 1.0) }
+#declare fCranium = function(x, y, z) { Ell(x, y, z, 0, 0.3, 0.16, 0.97, 1.0, 1.02) }
 #declare fFace = function(x, y, z) { Ell(x, y, z, 0, -0.18, -0.05, 0.68, 0.56, 0.82) }
 #declare fCheeks = function(x, y, z) {
   SMin(Ell(x, y, z, -0.38, -0.33, -0.4, 0.43, 0.39, 0.43),
     Ell(x, y, z, 0.38, -0.33, -0.4, 0.43, 0.39, 0.43), 0.25)
 }
-#declare fChin = function(x, y, z) { Ell(x, y, z, 0, -0.6, -0.42, 0.34, 0.2, 0.28) }
+#declare fChin = function(x, y, z) {
+  SMin(Ell(x, y, z, 0, -0.6, -0.42, 0.34, 0.2, 0.28), Ell(x, y, z, 0, -0.72, -0.22, 0.46, 0.16, 0.34),
+    0.08)
+}
 #declare fNose = function(x, y, z) {
   min(Ell(x, y, z, 0, -0.2, -0.86, 0.105, 0.085, 0.1),
     Ell(x, y, z, 0, -0.09, -0.81, 0.06, 0.12, 0.06))
@@ -42,8 +44,8 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
     Ell(x, y, z, 0.345, -0.05, -0.74, 0.16, 0.08, 0.08))
 }
 #declare fEars = function(x, y, z) {
-  min(Ell(x, y, z, -0.92, -0.1, 0.24, 0.1, 0.22, 0.16),
-    Ell(x, y, z, 0.92, -0.1, 0.24, 0.1, 0.22, 0.16))
+  min(Ell(x, y, z, -0.96, -0.12, 0.12, 0.12, 0.25, 0.17),
+    Ell(x, y, z, 0.96, -0.12, 0.12, 0.12, 0.25, 0.17))
 }
 // the features sit this much higher than where they are drawn above; baby_maps.py agrees
 #declare Lift = 0.05;
@@ -53,8 +55,9 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
       SMin(fLips(x, y - Lift, z), fLids(x, y - Lift, z), 0.01), 0.1), fEars(x, y, z), 0.06)
 }
 
-#ifndef (Icon) #declare Icon = 0; #end
-#if (Icon)
+// Bold: the maps whose features are drawn heavier, for the smallest icons
+#ifndef (Bold) #declare Bold = 0; #end
+#if (Bold)
   #declare Albedo = "face_albedo-bold.png";
   #declare Bump = "face_bump-bold.png";
 #else
@@ -98,10 +101,10 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
 // them. The blanket's blue is halved and the neck's cut by a quarter: the photographs use the red
 // channel only, and the blue tells the head from the rest when the photographs are framed on it.
 #declare Cloth = texture {
-  pigment { rgb <0.66, 0.66, 0.33> }
+  pigment { rgb <0.8, 0.8, 0.4> }
   normal { average normal_map {
-    [1 bumps 0.2 scale 0.012]
-    [2 bumps 0.5 scale <0.45, 0.18, 0.45>]
+    [1 bumps 0.35 scale 0.014]
+    [2 wrinkles 0.9 scale <0.5, 0.22, 0.5>]
   } }
   finish { diffuse 0.8 ambient 0.05 }
 }
@@ -122,8 +125,11 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
       #declare A = 360 * i / 16;
       sphere { 0, 1, 1 scale <0.38, 0.25 + 0.06 * rand(S), 0.34>
         translate <0.64 + 0.06 * rand(S), 0.04 * rand(S), 0> rotate y * A
-        translate <0, -0.82, 0.25> }
+        translate <0, -0.8, 0.22> }
     #end
+    // the swaddle's folds rise at both sides of the chin
+    sphere { 0, 1, 1 scale <0.42, 0.34, 0.36> translate <-0.72, -0.62, -0.18> }
+    sphere { 0, 1, 1 scale <0.42, 0.34, 0.36> translate <0.72, -0.62, -0.18> }
     texture { Cloth }
   }
   // a short neck, in soft shadow under the chin
@@ -132,11 +138,9 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
     finish { diffuse 0.82 brilliance 0.8 specular 0.035 roughness 0.1 ambient 0.06 } }
 }
 
-// the icon shows the head alone, seen a little closer
 union {
-  #if (Icon) object { Head rotate <6, 7, 3> translate <0, 0.02, 0> }
-  #else object { Head rotate <9, 14, 6> translate <0, 0.02, 0> } #end
-  #if (!Icon) object { Body rotate y * 8 } #end
+  object { Head rotate <9, 6, 11> translate <0, 0.02, 0> }
+  object { Body rotate y * 8 }
   translate <0, 0.2, 0>
 }
 
@@ -146,8 +150,8 @@ camera {
 }
 
 light_source {
-  <-9, 3.5, -1> rgb 1.15
+  <-7, 4.5, -7> rgb 1.1
   area_light <5, 0, 0>, <0, 5, 0>, 5, 5 adaptive 1 circular orient
 }
-light_source { <5, 1, -8> rgb (Icon ? 0.32 : 0.18) shadowless }
+light_source { <5, 1, -8> rgb 0.18 shadowless }
 light_source { <6, 4, 7> rgb 0.7 }

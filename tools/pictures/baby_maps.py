@@ -52,15 +52,15 @@ def paint(albedo, bump, rng, bold):
         a.line(fold, fill=178, width=6)
         b.line(fold, fill=100, width=6)
         crease = curve(eye_crease(cx, cy, side))
-        a.line(crease, fill=15 if bold else 70, width=int(8 * k))
+        a.line(crease, fill=15 if bold else 60, width=int(6 * k))
         b.line(crease, fill=0, width=8)
         # lashes: short dark strokes fanning down from the crease
-        for i in range(5, len(crease) - 4, 2):
+        for i in range(4, len(crease) - 3, 1 if not bold else 2):
             x, y = crease[i]
             t = (i / (len(crease) - 1)) - 0.5
-            length = (8 + 5 * (1 - abs(t) * 2) + rng.uniform(-1.5, 1.5)) * (1.6 if bold else 1)
+            length = (12 + 8 * (1 - abs(t) * 2) + rng.uniform(-2, 2)) * (1.3 if bold else 1)
             dx = t * 12 + side * 2 + rng.uniform(-1, 1)
-            a.line([(x, y), (x + dx, y + length)], fill=35, width=int(3 * k))
+            a.line([(x, y), (x + dx, y + length)], fill=20, width=int(3 * k))
     # lips: a cupid's bow over a fuller lower lip, a shade darker than the skin
     top = [fpx(-0.11, -0.458), fpx(-0.045, -0.41), fpx(0, -0.425), fpx(0.045, -0.41),
            fpx(0.11, -0.458), fpx(0, -0.468)]
@@ -74,7 +74,7 @@ def paint(albedo, bump, rng, bold):
         x0, y0 = fpx(side * 0.042 - 0.022, -0.25)
         x1, y1 = fpx(side * 0.042 + 0.022, -0.272)
         a.ellipse([x0, y0, x1, y1], fill=120)
-    paint_hair(a, b, rng, 50 if bold else 0)
+    paint_hair(a, b, rng, 50 if bold else 30)
 
 
 def blush(albedo):

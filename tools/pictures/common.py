@@ -19,7 +19,7 @@ def font(file_name, size):
 def povray(scene, out, width, height, work, defines=None, alpha=False, antialias=True):
     """Renders a scene from this folder to a PNG; no jitter, so the result repeats exactly."""
     args = ["povray", f"+I{os.path.join(HERE, scene)}", f"+O{out}", f"+W{width}", f"+H{height}",
-            "+FN8", "-J", "-D", "-V", "-GA", "+Q9", f"+L{HERE}", f"+L{work}"]
+            "+FN8", "+WT4", "-J", "-D", "-V", "-GA", "+Q9", f"+L{HERE}", f"+L{work}"]
     args += ["+A0.02", "+AM2", "+R3"] if antialias else ["-A"]
     if alpha:
         args.append("+UA")
