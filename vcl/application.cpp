@@ -1,7 +1,8 @@
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,20 @@
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// The program's icon, when it has one, is the icon of every window, in each size its file holds:
+// the window manager and the task bar pick the one that fits instead of scaling one down.
+QIcon ProgramIcon() {
+  QIcon icon;
+  QImageReader reader(":/icon/MAINICON.ico");
+  for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  return icon;
+}
+
+}  // namespace
+
 struct TApplication::Toolkit {
   explicit Toolkit(int& argc, char** argv)
       : messages(argc > 0 ? argv[0] : nullptr), app(argc, argv) {
@@ -32,9 +47,7 @@ struct TApplication::Toolkit {
 TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), toolkit_(std::make_unique<Toolkit>(argc, argv)) {
   title_ = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
-  // The program's icon, when it has one, is the icon of every window.
-  if (QFile::exists(":/icon/MAINICON.ico"))
-    QApplication::setWindowIcon(QIcon(":/icon/MAINICON.ico"));
+  QApplication::setWindowIcon(ProgramIcon());
   // The windows' own face from the start, so that no other face is loaded for the controls first.
   QApplication::setFont(ToQFont(TFont()));
   // Qt blends large clipped pictures on its global thread pool, a thread for each core, and

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what lands there: the program with its
 # libraries found, a menu entry that desktop-file-validate accepts and that starts the program
-# with its icon, the icon as PNG in the sizes of its folders, the software-centre entry, the
+# with its icon, the icon as PNG in every size of its folders, the software-centre entry, the
 # manual and the manual pages.
 # Usage: install_test.sh CMAKE BUILD_DIR
 set -uo pipefail
@@ -38,7 +38,7 @@ else
   fail "no menu entry at share/applications/TiskaroMervane.desktop"
 fi
 
-for size in 32 128; do
+for size in 16 22 24 32 48 64 128 256; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/TiskaroMervane.png"
   if [ -f "$icon" ]; then
     shape=$(identify -format '%m %wx%h' "$icon" 2>/dev/null)
@@ -55,5 +55,5 @@ for file in share/metainfo/ru.tiskaro.TiskaroMervane.metainfo.xml \
 done
 
 [ "$failures" -eq 0 ] || exit 1
-echo "installed: bin/TiskaroMervane, the menu entry, the icon in 32x32 and 128x128, the" \
+echo "installed: bin/TiskaroMervane, the menu entry, the icon in eight sizes, the" \
   "software-centre entry, the manual and the manual pages"

@@ -1,12 +1,11 @@
 """The baby's portrait: a render of the head and shoulders, printed as the photographs of the
-splash and the About box, and a closer render of the head alone, cut out for the icon."""
+splash and the About box, and a closer render of the same baby, cut out for the icons."""
 import numpy as np
 
 import baby_maps
 from common import blur, povray, resize, to_float, to_image
 
 RENDER_W, RENDER_H = 480, 420
-ICON_RENDER = 256
 BACK = (0.45, 0.3)  # a light studio backdrop: its floor and the lift behind the head
 
 
@@ -18,23 +17,25 @@ class Portrait:
 def render(work):
     """The head and shoulders, for the photographs."""
     baby_maps.main(work)
-    img = povray("baby.pov", f"{work}/baby.png", RENDER_W, RENDER_H, work,
-                 {"Angle": 28, "LookY": 0.05}, alpha=True, antialias=False)
+    return portrait(povray("baby.pov", f"{work}/baby.png", RENDER_W, RENDER_H, work,
+                           {"Angle": 28, "LookY": 0.05}, alpha=True, antialias=False))
+
+
+def render_icon(work, size, bold):
+    """The same baby seen closer, for the icons; bold draws the features heavier."""
+    baby_maps.main(work, bold=bold)
+    return portrait(povray("baby.pov", f"{work}/baby-icon-{size}.png", size, size, work,
+                           {"Angle": 24, "LookY": 0.45, "Bold": int(bold)}, alpha=True,
+                           antialias=False))
+
+
+def portrait(img):
     arr = to_float(img)
     red, blue, alpha = arr[..., 0], arr[..., 2], arr[..., 3]
     # the clothes carry half the blue of the skin (see baby.pov)
     ratio = blue / np.maximum(red, 0.02)
     head = alpha * np.clip((ratio - 0.8) / 0.12, 0, 1)
     return Portrait(red, alpha, head)
-
-
-def render_icon(work):
-    """The head alone, closer, its features drawn bold."""
-    baby_maps.main(work, bold=True)
-    img = povray("baby.pov", f"{work}/baby-icon.png", ICON_RENDER, ICON_RENDER, work,
-                 {"Angle": 18, "LookY": 0.38, "Icon": 1}, alpha=True, antialias=False)
-    arr = to_float(img)
-    return Portrait(arr[..., 0], arr[..., 3], arr[..., 3])
 
 
 def glow(grey, amount=0.2):
@@ -94,15 +95,17 @@ def head_box(p, margin):
     return int((x0 + x1 - side) / 2), int((y0 + y1 - side) / 2), int(round(side))
 
 
-def icon(p, size, rng, grain):
-    """The head alone on transparency, with firmer contrast so that it reads when tiny."""
-    x0, y0, side = head_box(p, 0.02)
+def icon(p, size, rng, grain, crisp):
+    """The head in a round cut-out on transparency, with the blanket's edge at the foot of the
+    round; crisp is the local contrast that keeps the features when they are a few pixels big."""
+    x0, y0, side = head_box(p, 0.04)
     pad = side  # the crop may run past the render's edge
     window = (slice(y0 + pad, y0 + pad + side), slice(x0 + pad, x0 + pad + side))
     grey = np.pad(tone(glow(p.grey) ** 1.15, 1.0), pad)[window]
-    mask = np.pad(p.head, pad)[window]
-    # local contrast: the features must survive being shrunk to a few pixels
-    sharp = grey + 0.4 * (grey - blur(grey, side / 50))
+    yy, xx = (np.mgrid[0:side, 0:side] + 0.5 - side / 2) / (side / 2)
+    disc = np.clip((1 - np.hypot(xx, yy)) * side / 2, 0, 1)
+    mask = np.pad(p.alpha, pad)[window] * disc
+    sharp = grey + crisp * (grey - blur(grey, side / 50))
     alpha = np.clip(resize(mask, (size, size)), 0, 1)
     lum = resize(np.clip(sharp, 0, 1) * mask, (size, size)) / np.maximum(alpha, 1e-3)
     lum = np.clip(lum + rng.normal(0, grain, lum.shape), 0, 1)

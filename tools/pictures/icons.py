@@ -1,5 +1,5 @@
-"""The application icon: a 32 x 32, 256-colour ICO with a transparent background, and the same
-portrait as PNGs of 32 and 128 pixels for desktop menus."""
+"""The application icon in every usual size: PNGs for the desktop's icon theme, and one
+256-colour ICO with a transparent background that carries all the sizes for the windows."""
 import struct
 
 import numpy as np
@@ -7,8 +7,11 @@ from PIL import Image
 
 import baby
 
+SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+SMALL = 32  # up to this size the features are drawn heavier and sharpened harder
 
-def write_ico(path, lum, opaque):
+
+def ico_image(lum, opaque):
     """One 8-bit image: a palette of 256 greys, bottom-up pixel rows, then the 1-bit mask in which
     a set bit marks a transparent pixel (whose colour is black, as the format wants)."""
     size = lum.shape[0]
@@ -20,10 +23,21 @@ def write_ico(path, lum, opaque):
     mask = np.pad(mask, ((0, 0), (0, row_bytes - mask.shape[1]))).tobytes()
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 8, 0, len(pixels) + len(mask),
                          0, 0, 0, 0)
-    image = header + palette + pixels + mask
-    entry = struct.pack("<BBBBHHII", size, size, 0, 0, 1, 8, len(image), 6 + 16)
+    return header + palette + pixels + mask
+
+
+def write_ico(path, images):
+    """images: (lum, opaque) pairs; a side of 256 is written as 0 in the directory."""
+    offset = 6 + 16 * len(images)
+    entries, bodies = b"", b""
+    for lum, opaque in images:
+        body = ico_image(lum, opaque)
+        side = lum.shape[0] % 256
+        entries += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 8, len(body), offset)
+        offset += len(body)
+        bodies += body
     with open(path, "wb") as f:
-        f.write(struct.pack("<HHH", 0, 1, 1) + entry + image)
+        f.write(struct.pack("<HHH", 0, 1, len(images)) + entries + bodies)
 
 
 def rgba(lum, alpha):
@@ -33,10 +47,13 @@ def rgba(lum, alpha):
 
 
 def main(ui, work, rng):
-    portrait = baby.render_icon(work)
-    lum, alpha = baby.icon(portrait, 32, rng, 0.01)
-    opaque = alpha >= 0.5
-    write_ico(f"{ui}/icon/MAINICON.ico", lum, opaque)
-    rgba(lum, alpha).save(f"{ui}/icon/TiskaroMervane.png")
-    lum, alpha = baby.icon(portrait, 128, rng, 0.015)
-    rgba(lum, alpha).save(f"{ui}/icon/TiskaroMervane-128.png")
+    fine = baby.render_icon(work, 512, bold=False)
+    bold = baby.render_icon(work, 256, bold=True)
+    images = []
+    for size in SIZES:
+        small = size <= SMALL
+        lum, alpha = baby.icon(bold if small else fine, size, rng, 0.01 if small else 0.015,
+                               0.9 if size < 32 else 0.4)
+        images.append((lum, alpha >= 0.5))
+        rgba(lum, alpha).save(f"{ui}/icon/TiskaroMervane-{size}.png")
+    write_ico(f"{ui}/icon/MAINICON.ico", images)
