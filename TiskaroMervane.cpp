@@ -1,6 +1,7 @@
 #include "ui/about.h"
 #include "ui/logo.h"
 #include "ui/main.h"
+#include "ui/product.h"
 #include "vcl/command_line.h"
 #include "vcl/forms.h"
 
@@ -30,6 +31,7 @@ const CommandLineTexts kCommandLine{
 int main(int argc, char** argv) {
   if (const auto exitCode = AnswerCommandLine(argc, argv, kCommandLine)) return *exitCode;
   TApplication application(argc, argv);
+  application.SetDesktopEntry(DesktopEntry);
   frmLogo = new TfrmLogo(Application);
   frmLogo->Show();
   frmLogo->Update();

@@ -70,6 +70,10 @@ TApplication::~TApplication() {
   Application = nullptr;
 }
 
+void TApplication::SetDesktopEntry(const std::string& name) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
 void TApplication::Run() {
   if (!mainForm_ || terminated_) return;
   mainForm_->Show();

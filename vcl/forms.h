@@ -144,6 +144,9 @@ class TApplication : public TComponent {
   }
 
   TForm* MainForm() const { return mainForm_; }
+  // The name of the program's menu entry, without ".desktop": the application id of its
+  // windows, by which docks find its name and icon. Before the first window is made.
+  void SetDesktopEntry(const std::string& name);
   const std::string& Title() const { return title_; }
   void Run();
   void Minimize();

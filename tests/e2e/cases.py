@@ -111,7 +111,7 @@ class Session:
 
 def desktop_entry(source_dir):
     """The keys of the program's menu entry, and its file's name without ".desktop"."""
-    path = os.path.join(source_dir, "share/TiskaroMervane.desktop")
+    path = os.path.join(source_dir, "share/ru.tiskaro.TiskaroMervane.desktop")
     with open(path, encoding="utf-8") as entry:
         keys = dict(line.rstrip("\n").split("=", 1) for line in entry if "=" in line)
     keys["id"] = os.path.basename(path)[:-len(".desktop")]

@@ -26,7 +26,7 @@ program="$prefix/bin/TiskaroMervane"
 missing=$(ldd "$program" 2>&1 | grep 'not found')
 [ -z "$missing" ] || fail "the installed program lacks libraries: $missing"
 
-entry="$prefix/share/applications/TiskaroMervane.desktop"
+entry="$prefix/share/applications/ru.tiskaro.TiskaroMervane.desktop"
 if [ -f "$entry" ]; then
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects the menu entry"
   value() { sed -n "s/^$1=//p" "$entry"; }
@@ -35,7 +35,7 @@ if [ -f "$entry" ]; then
   [ "$(value Icon)" = TiskaroMervane ] || fail "the entry's icon is '$(value Icon)'"
   [ "$(value Name)" = "Tiskaro Mervane" ] || fail "the entry's name is '$(value Name)'"
 else
-  fail "no menu entry at share/applications/TiskaroMervane.desktop"
+  fail "no menu entry at share/applications/ru.tiskaro.TiskaroMervane.desktop"
 fi
 
 for size in 16 22 24 32 48 64 128 256; do

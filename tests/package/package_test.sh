@@ -31,7 +31,7 @@ done
 echo "Depends: $(field Depends)"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | sort >"$scratch/files"
-for file in usr/bin/TiskaroMervane usr/share/applications/TiskaroMervane.desktop \
+for file in usr/bin/TiskaroMervane usr/share/applications/ru.tiskaro.TiskaroMervane.desktop \
   usr/share/metainfo/ru.tiskaro.TiskaroMervane.metainfo.xml \
   usr/share/icons/hicolor/32x32/apps/TiskaroMervane.png \
   usr/share/icons/hicolor/128x128/apps/TiskaroMervane.png \
@@ -52,7 +52,7 @@ root="$scratch/root"
 dpkg-deb -x "$deb" "$root"
 appstreamcli validate --no-net "$root/usr/share/metainfo/ru.tiskaro.TiskaroMervane.metainfo.xml" \
   >"$scratch/appstream.log" 2>&1 || { cat "$scratch/appstream.log"; fail "appstreamcli validate"; }
-entry="$root/usr/share/applications/TiskaroMervane.desktop"
+entry="$root/usr/share/applications/ru.tiskaro.TiskaroMervane.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 for key in "Name[ru]" "Comment[ru]" StartupWMClass; do
   awk -F= -v key="$key" '$1 == key && $2 != "" { found = 1 } END { exit !found }' "$entry" ||

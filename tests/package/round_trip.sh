@@ -19,7 +19,7 @@ dpkg-query -L tiskaromervane | while read -r path; do [ -f "$path" ] && echo "$p
   >"$scratch/files"
 echo "installed $(wc -l <"$scratch/files") files"
 
-exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/TiskaroMervane.desktop)
+exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/ru.tiskaro.TiskaroMervane.desktop)
 [ "$exec_line" = TiskaroMervane ] || fail "the menu entry's Exec is '$exec_line'"
 # As a desktop starts it: the Exec line, looked up on the PATH.
 # shellcheck disable=SC2086
