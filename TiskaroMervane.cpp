@@ -16,7 +16,7 @@ const CommandLineTexts kCommandLine{
     "  --version  показать версию и выйти\n"
     "\n"
     "Параметры Qt (-platform, -display, -style и другие) передаются Qt.\n"
-    "Руководство: /usr/share/doc/tiskaromervane/readme.txt\n",
+    "Руководство: {manual}\n",
     "Usage: TiskaroMervane [OPTION]\n"
     "Boy or girl: the answer from the parents' birth months and the month of conception.\n"
     "\n"
@@ -24,7 +24,8 @@ const CommandLineTexts kCommandLine{
     "  --version  show the version and exit\n"
     "\n"
     "Qt's options (-platform, -display, -style and others) are handed to Qt.\n"
-    "Manual (in Russian): /usr/share/doc/tiskaromervane/readme.txt\n"};
+    "Manual (in Russian): {manual}\n",
+    "share/doc/tiskaromervane/readme.txt"};
 
 }  // namespace
 

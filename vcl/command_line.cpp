@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -38,6 +40,22 @@ std::string_view FileName(const char* path) {
   return whole.substr(whole.rfind('/') + 1);
 }
 
+// The prefix the program is installed under, whatever it was: the folder above its own.
+std::filesystem::path InstallationPrefix(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) self = std::filesystem::absolute(argv0 ? argv0 : "", error);
+  return self.parent_path().parent_path();
+}
+
+std::string Usage(const CommandLineTexts& texts, const char* argv0) {
+  std::string usage = RussianMessages() ? texts.usageRussian : texts.usageEnglish;
+  const std::string_view token = "{manual}";
+  if (const size_t at = usage.find(token); at != usage.npos)
+    usage.replace(at, token.size(), (InstallationPrefix(argv0) / texts.manual).string());
+  return usage;
+}
+
 bool OneOf(std::string_view name, const auto& names) {
   for (std::string_view known : names)
     if (name == known) return true;
@@ -47,7 +65,7 @@ bool OneOf(std::string_view name, const auto& names) {
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandLineTexts& texts) {
-  const std::string& usage = RussianMessages() ? texts.usageRussian : texts.usageEnglish;
+  const std::string usage = Usage(texts, argv[0]);
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--version" || argument == "-v") {

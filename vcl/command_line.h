@@ -3,11 +3,14 @@
 #include <optional>
 #include <string>
 
-// What the program says about itself on its command line, in Russian and in English.
+// What the program says about itself on its command line, in Russian and in English. In the
+// usages, "{manual}" stands for where the manual is: `manual`, a path under the installation
+// prefix, taken from where the program itself lies (bin/ under that prefix).
 struct CommandLineTexts {
   std::string version;
   std::string usageRussian;
   std::string usageEnglish;
+  std::string manual;
 };
 
 // Answers --version and --help and refuses an option that neither the program nor the toolkit

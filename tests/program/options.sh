@@ -9,6 +9,8 @@ out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 failures=0
+# the manual lies under the prefix the program is installed in, bin/ beside share/
+manual="$(cd "$(dirname "$(readlink -f "$program")")/.." && pwd)/share/doc/tiskaromervane/readme.txt"
 
 run() {  # locale argument...
   local locale=$1
@@ -40,7 +42,7 @@ Boy or girl: the answer from the parents' birth months and the month of concepti
   --version  show the version and exit
 
 Qt's options (-platform, -display, -style and others) are handed to Qt.
-Manual (in Russian): /usr/share/doc/tiskaromervane/readme.txt"
+Manual (in Russian): $manual"
 usage_ru="Использование: TiskaroMervane [ПАРАМЕТР]
 Мальчик или девочка: ответ по месяцам рождения родителей и месяцу зачатия.
 
@@ -48,7 +50,7 @@ usage_ru="Использование: TiskaroMervane [ПАРАМЕТР]
   --version  показать версию и выйти
 
 Параметры Qt (-platform, -display, -style и другие) передаются Qt.
-Руководство: /usr/share/doc/tiskaromervane/readme.txt"
+Руководство: $manual"
 
 expect version 0 "Tiskaro Mervane 1.0" "" C.UTF-8 --version
 expect version_russian 0 "Tiskaro Mervane 1.0" "" ru_RU.UTF-8 --version
