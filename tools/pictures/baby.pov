@@ -17,42 +17,68 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
 #declare SMin = function(a, b, k) { min(a, b) - pow(max(k - abs(a - b), 0), 2) / (4 * k) }
 #declare SMax = function(a, b, k) { max(a, b) + pow(max(k - abs(a - b), 0), 2) / (4 * k) }
 
-#declare fCranium = function(x, y, z) { Ell(x, y, z, 0, 0.3, 0.16, 0.97, 1.0, 1.02) }
-#declare fFace = function(x, y, z) { Ell(x, y, z, 0, -0.18, -0.05, 0.68, 0.56, 0.82) }
+// an infant's head: a large cranium, a little longer than it is wide, over a small face whose
+// full cheeks hang lowest and widest, a small chin tucked between them
+#declare fCranium = function(x, y, z) { Ell(x, y, z, 0, 0.3, 0.2, 0.95, 0.98, 1.08) }
+#declare fFace = function(x, y, z) {
+  SMin(Ell(x, y, z, 0, -0.28, -0.4, 0.34, 0.34, 0.44), Ell(x, y, z, 0, 0.22, -0.3, 0.62, 0.5, 0.6), 0.3)
+}
 #declare fCheeks = function(x, y, z) {
-  SMin(Ell(x, y, z, -0.38, -0.33, -0.4, 0.43, 0.39, 0.43),
-    Ell(x, y, z, 0.38, -0.33, -0.4, 0.43, 0.39, 0.43), 0.25)
+  SMin(SMin(Ell(x, y, z, -0.36, -0.33, -0.4, 0.45, 0.42, 0.45),
+    Ell(x, y, z, 0.36, -0.33, -0.4, 0.45, 0.42, 0.45), 0.3),
+    SMin(Ell(x, y, z, -0.46, -0.46, -0.1, 0.38, 0.34, 0.44),
+      Ell(x, y, z, 0.46, -0.46, -0.1, 0.38, 0.34, 0.44), 0.25), 0.2)
 }
 #declare fChin = function(x, y, z) {
-  SMin(Ell(x, y, z, 0, -0.6, -0.42, 0.34, 0.2, 0.28), Ell(x, y, z, 0, -0.72, -0.22, 0.46, 0.16, 0.34),
+  SMin(Ell(x, y, z, 0, -0.64, -0.47, 0.24, 0.16, 0.22), Ell(x, y, z, 0, -0.7, -0.24, 0.42, 0.16, 0.34),
     0.08)
 }
+// a low, soft bridge and a small, upturned button of a nose with round nostrils
 #declare fNose = function(x, y, z) {
-  min(Ell(x, y, z, 0, -0.2, -0.86, 0.105, 0.085, 0.1),
-    Ell(x, y, z, 0, -0.09, -0.81, 0.06, 0.12, 0.06))
+  SMin(SMin(Ell(x, y, z, 0, -0.2, -0.87, 0.1, 0.085, 0.1),
+    Ell(x, y, z, 0, -0.07, -0.8, 0.075, 0.14, 0.06), 0.05),
+    Ell(x, y, z, 0, 0.07, -0.78, 0.1, 0.1, 0.05), 0.05)
 }
 #declare fNostrilWings = function(x, y, z) {
-  min(Ell(x, y, z, -0.075, -0.235, -0.8, 0.055, 0.045, 0.055),
-    Ell(x, y, z, 0.075, -0.235, -0.8, 0.055, 0.045, 0.055))
+  min(Ell(x, y, z, -0.078, -0.235, -0.8, 0.058, 0.048, 0.058),
+    Ell(x, y, z, 0.078, -0.235, -0.8, 0.058, 0.048, 0.058))
 }
+#declare fNostrils = function(x, y, z) {
+  min(Ell(x, y, z, -0.05, -0.275, -0.83, 0.026, 0.014, 0.04),
+    Ell(x, y, z, 0.05, -0.275, -0.83, 0.026, 0.014, 0.04))
+}
+// lips that pout a little, the upper one over the lower, and the groove above them
 #declare fLips = function(x, y, z) {
-  min(Ell(x, y, z, 0, -0.425, -0.81, 0.11, 0.04, 0.07),
-    Ell(x, y, z, 0, -0.5, -0.79, 0.085, 0.045, 0.07))
+  SMin(Ell(x, y, z, 0, -0.425, -0.815, 0.115, 0.042, 0.075),
+    Ell(x, y, z, 0, -0.495, -0.795, 0.09, 0.045, 0.075), 0.02)
 }
+#declare fMouth = function(x, y, z) { Ell(x, y, z, 0, -0.462, -0.88, 0.1, 0.008, 0.05) }
+// the closed eyes: the lids bulge a little over the eyeballs
 #declare fLids = function(x, y, z) {
-  min(Ell(x, y, z, -0.345, -0.05, -0.74, 0.16, 0.08, 0.08),
-    Ell(x, y, z, 0.345, -0.05, -0.74, 0.16, 0.08, 0.08))
+  min(Ell(x, y, z, -0.345, -0.02, -0.72, 0.16, 0.075, 0.09),
+    Ell(x, y, z, 0.345, -0.02, -0.72, 0.16, 0.075, 0.09))
 }
+// ears that stand a little out from the head, with a rim and a hollow
 #declare fEars = function(x, y, z) {
-  min(Ell(x, y, z, -0.96, -0.12, 0.12, 0.12, 0.25, 0.17),
-    Ell(x, y, z, 0.96, -0.12, 0.12, 0.12, 0.25, 0.17))
+  min(Ell(x, y, z, -0.96, -0.04, 0.14, 0.13, 0.25, 0.18),
+    Ell(x, y, z, 0.96, -0.04, 0.14, 0.13, 0.25, 0.18))
+}
+#declare fEarHollows = function(x, y, z) {
+  min(Ell(x, y, z, -1.08, -0.04, 0.1, 0.05, 0.15, 0.1),
+    Ell(x, y, z, 1.08, -0.04, 0.1, 0.05, 0.15, 0.1))
 }
 // the features sit this much higher than where they are drawn above; baby_maps.py agrees
 #declare Lift = 0.05;
+#declare fFeatures = function(x, y, z) {
+  SMax(SMax(SMin(SMin(fNose(x, y, z), fNostrilWings(x, y, z), 0.04), SMin(fLips(x, y, z),
+    fLids(x, y, z), 0.01), 0.1), -fNostrils(x, y, z), 0.01), -fMouth(x, y, z), 0.015)
+}
+#declare fSkull = function(x, y, z) {
+  SMin(SMin(SMin(fCranium(x, y, z), fFace(x, y, z), 0.5), fCheeks(x, y, z), 0.45), fChin(x, y, z),
+    0.4)
+}
 #declare fHead = function(x, y, z) {
-  SMin(SMin(SMin(SMin(SMin(SMin(fCranium(x, y, z), fFace(x, y, z), 0.5), fCheeks(x, y, z), 0.35),
-      fChin(x, y, z), 0.4), SMin(fNose(x, y - Lift, z), fNostrilWings(x, y - Lift, z), 0.04), 0.1),
-      SMin(fLips(x, y - Lift, z), fLids(x, y - Lift, z), 0.01), 0.1), fEars(x, y, z), 0.06)
+  SMax(SMin(SMin(fSkull(x, y, z), fFeatures(x, y - Lift, z), 0.1), fEars(x, y, z), 0.06), -fEarHollows(x, y, z), 0.02)
 }
 
 // Bold: the maps whose features are drawn heavier, for the smallest icons
@@ -102,9 +128,12 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
 // channel only, and the blue tells the head from the rest when the photographs are framed on it.
 #declare Cloth = texture {
   pigment { rgb <0.8, 0.8, 0.4> }
+  // a cotton waffle weave, its cells a little uneven, over soft folds
   normal { average normal_map {
-    [1 bumps 0.35 scale 0.014]
-    [2 wrinkles 0.9 scale <0.5, 0.22, 0.5>]
+    [1 bumps 0.3 scale 0.014]
+    [2 gradient x 0.5 sine_wave scale 0.13 turbulence 0.04]
+    [2 gradient y 0.5 sine_wave scale 0.13 turbulence 0.04]
+    [2 wrinkles 0.5 scale <0.7, 0.3, 0.7>]
   } }
   finish { diffuse 0.8 ambient 0.05 }
 }
@@ -125,7 +154,7 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
       #declare A = 360 * i / 16;
       sphere { 0, 1, 1 scale <0.38, 0.25 + 0.06 * rand(S), 0.34>
         translate <0.64 + 0.06 * rand(S), 0.04 * rand(S), 0> rotate y * A
-        translate <0, -0.8, 0.22> }
+        translate <0, -0.74, 0.22> }
     #end
     // the swaddle's folds rise at both sides of the chin
     sphere { 0, 1, 1 scale <0.42, 0.34, 0.36> translate <-0.72, -0.62, -0.18> }
@@ -139,7 +168,7 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
 }
 
 union {
-  object { Head rotate <9, 6, 11> translate <0, 0.02, 0> }
+  object { Head rotate <9, -5, 9> translate <0, 0.02, 0> }
   object { Body rotate y * 8 }
   translate <0, 0.2, 0>
 }
@@ -150,8 +179,8 @@ camera {
 }
 
 light_source {
-  <-7, 4.5, -7> rgb 1.1
-  area_light <5, 0, 0>, <0, 5, 0>, 5, 5 adaptive 1 circular orient
+  <-8, 5, -5> rgb 0.95
+  area_light <9, 0, 0>, <0, 9, 0>, 5, 5 adaptive 1 circular orient
 }
-light_source { <5, 1, -8> rgb 0.18 shadowless }
-light_source { <6, 4, 7> rgb 0.7 }
+light_source { <7, 1, -6> rgb 0.22 shadowless }
+light_source { <6, 4, 7> rgb 0.4 }

@@ -6,7 +6,7 @@ import baby_maps
 from common import blur, povray, resize, to_float, to_image
 
 RENDER_W, RENDER_H = 480, 420
-BACK = (0.45, 0.3)  # a light studio backdrop: its floor and the lift behind the head
+BACK = (0.1, 0.16)  # a dark studio backdrop: its floor and the lift behind the head
 
 
 class Portrait:
@@ -89,10 +89,13 @@ def framing(p, height_factor, aspect, headroom):
 
 
 def head_box(p, margin):
-    """A square round the whole head: its left, top and side."""
+    """The square round the smallest circle about the head's middle that holds all of the head,
+    tilted crown and ears included: its left, top and side."""
     x0, y0, x1, y1 = head_bounds(p)
-    side = max(x1 - x0, y1 - y0) * (1 + margin)
-    return int((x0 + x1 - side) / 2), int((y0 + y1 - side) / 2), int(round(side))
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    ys, xs = np.nonzero(p.head > 0.5)
+    side = 2 * np.hypot(xs + 0.5 - cx, ys + 0.5 - cy).max() * (1 + margin)
+    return int(round(cx - side / 2)), int(round(cy - side / 2)), int(round(side))
 
 
 def icon(p, size, rng, grain, crisp):

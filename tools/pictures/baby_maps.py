@@ -64,9 +64,9 @@ def paint(albedo, bump, rng, bold):
     # lips: a cupid's bow over a fuller lower lip, a shade darker than the skin
     top = [fpx(-0.11, -0.458), fpx(-0.045, -0.41), fpx(0, -0.425), fpx(0.045, -0.41),
            fpx(0.11, -0.458), fpx(0, -0.468)]
-    a.polygon(top, fill=100 if bold else 140)
+    a.polygon(top, fill=100 if bold else 155)
     lower = [fpx(-0.095, -0.462), fpx(0.095, -0.462), fpx(0.06, -0.53), fpx(-0.06, -0.53)]
-    a.polygon(lower, fill=110 if bold else 150)
+    a.polygon(lower, fill=110 if bold else 165)
     mouth = curve([(-0.11, -0.456), (0, -0.478), (0.11, -0.456)])
     a.line(mouth, fill=25 if bold else 55, width=int(6 * k))
     b.line(mouth, fill=30, width=6)
@@ -101,7 +101,7 @@ def mottle(albedo, rng):
 def paint_hair(a, b, rng, darker):
     """Fine, sparse baby hair flowing out from a whorl behind the crown, thinning at the brow."""
     whorl = np.array([0.15, 1.4])
-    for _ in range(3000):
+    for _ in range(2200):
         x = rng.uniform(-1.1, 1.1)
         start = np.array([x, rng.uniform(hairline(x) - 0.05, SPAN)])
         heading = start - whorl
@@ -123,7 +123,7 @@ def paint_hair(a, b, rng, darker):
             continue
         # darker towards the crown, where the hair lies thicker
         depth = np.clip((pts[0][1] - hairline(pts[0][0])) / 0.4, 0, 1)
-        shade = int(rng.uniform(60, 115) - 35 * depth - darker)
+        shade = int(rng.uniform(95, 150) - 30 * depth - darker)
         a.line([px(*p) for p in pts], fill=shade, width=2)
         b.line([px(*p) for p in pts], fill=165, width=2)
 
@@ -134,7 +134,7 @@ def hairline(x):
 
 def main(out_dir, bold=False):
     rng = np.random.default_rng(20240611)
-    albedo = Image.new("L", (N, N), 200)
+    albedo = Image.new("L", (N, N), 190)
     bump = Image.new("L", (N, N), 128)
     # the scalp under the hair is a touch darker than the face
     scalp = Image.new("L", (N, N), 0)
@@ -142,7 +142,7 @@ def main(out_dir, bold=False):
     xs = np.linspace(-SPAN, SPAN, 200)
     s.polygon([px(x, hairline(x)) for x in xs] + [px(SPAN, SPAN), px(-SPAN, SPAN)], fill=255)
     scalp = scalp.filter(ImageFilter.GaussianBlur(40))
-    albedo = Image.composite(Image.new("L", (N, N), 110 if bold else 125), albedo, scalp)
+    albedo = Image.composite(Image.new("L", (N, N), 120 if bold else 150), albedo, scalp)
     paint(albedo, bump, rng, bold)
     albedo = blush(albedo)
     albedo = mottle(albedo, rng)
