@@ -21,6 +21,12 @@ echo "installed $(wc -l <"$scratch/files") files"
 
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/ru.tiskaro.TiskaroMervane.desktop)
 [ "$exec_line" = TiskaroMervane ] || fail "the menu entry's Exec is '$exec_line'"
+manual=/usr/share/doc/tiskaromervane/readme.txt
+help=$(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 TiskaroMervane --help)
+grep -qxF "Manual (in Russian): $manual" <<<"$help" ||
+  fail "the installed program's --help does not name $manual"
+[ -s "$manual" ] || fail "no manual at $manual"
+
 # As a desktop starts it: the Exec line, looked up on the PATH.
 # shellcheck disable=SC2086
 own_display || exit 1
