@@ -96,7 +96,7 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
   finish { diffuse 0.82 brilliance 0.8 specular 0.035 roughness 0.1 ambient 0.06 }
 }
 
-#declare HeadCentre = <0, 0.26, 0.14>;
+#declare HeadCentre = <0, 0.3, 0.2>;
 #declare Head = union {
   isosurface {
     function { fHead(x, y, z) }
@@ -106,11 +106,11 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
   }
   // fine wisps standing off the crown; they catch the rim light against the backdrop
   #declare S = seed(4711);
-  #for (i, 0, 24)
+  #for (i, 0, 159)
     #declare Tilt = -62 + 124 * rand(S);
     #declare Lean = -35 + 70 * rand(S);
     #declare Out = vrotate(<0, 1, 0>, <Lean, 0, Tilt>);
-    #declare P0 = HeadCentre + Out * <0.94, 0.96, 0.99>;
+    #declare P0 = HeadCentre + Out * <0.93, 0.96, 1.06>;
     #declare Forward =
       vnormalize(vcross(Out, <0, 0, 1>) * (rand(S) - 0.5) + <0, 0, -0.6> + Out * 0.3);
     #declare L = 0.03 + 0.06 * rand(S);
@@ -118,7 +118,7 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
       b_spline 4,
       P0 - Out * 0.04, 0.0035, P0, 0.0035, P0 + Out * L * 0.5 + Forward * L * 0.8, 0.0025,
       P0 + Out * L * 0.6 + Forward * L * 2.0, 0.0015
-      pigment { rgb 0.5 } finish { diffuse 0.7 specular 0.2 roughness 0.03 }
+      pigment { rgb 0.62 } finish { diffuse 0.7 specular 0.2 roughness 0.03 }
     }
   #end
 }
@@ -144,6 +144,9 @@ global_settings { assumed_gamma 1.0 ambient_light 0 }
     sphere { 0, 1, 1 scale <1.1, 0.75, 0.95> translate <-1.0, -1.3, 0.5> }
     sphere { 0, 1, 1 scale <1.1, 0.75, 0.95> translate <1.0, -1.3, 0.5> }
     sphere { 0, 1, 1 scale <1.0, 0.65, 0.7> translate <0, -1.3, -0.05> }
+    // the edge of the wrap, folded across the chest from one shoulder down to the other side
+    cylinder { <-1.15, -1.05, -0.45>, <-0.2, -1.55, -0.75>, 0.28, 0.8 }
+    cylinder { <-0.2, -1.55, -0.75>, <0.95, -2.3, -0.85>, 0.28, 0.8 }
     texture { Cloth }
   }
   // the blanket's soft, uneven roll round the neck

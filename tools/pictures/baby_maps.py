@@ -78,14 +78,21 @@ def paint(albedo, bump, rng, bold):
 
 
 def blush(albedo):
-    """Cheeks a shade darker, as pink skin comes out on black-and-white film."""
+    """Where a baby's skin is pinkest, as it comes out a shade darker on black-and-white film:
+    the cheeks, the closed lids, the tip of the nose and round the mouth."""
     yy, xx = np.mgrid[0:N, 0:N]
     x = xx / N * 2 * SPAN - SPAN
     y = SPAN - yy / N * 2 * SPAN
+
+    def spot(cx, cy, rx, ry):
+        return np.exp(-(((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2))
+
     shade = np.zeros((N, N))
     for side in (-1, 1):
-        shade += np.exp(-(((x - side * 0.45) / 0.2) ** 2 + ((y + 0.36) / 0.16) ** 2))
-    arr = np.asarray(albedo, dtype=np.float64) - 12 * shade
+        shade += 22 * spot(side * 0.45, -0.36, 0.22, 0.17)
+        shade += 14 * spot(side * 0.345, 0.0, 0.13, 0.05)
+    shade += 10 * spot(0, -0.2, 0.07, 0.06) + 8 * spot(0, -0.47, 0.14, 0.08)
+    arr = np.asarray(albedo, dtype=np.float64) - shade
     return Image.fromarray(np.clip(arr, 0, 255).astype(np.uint8))
 
 
