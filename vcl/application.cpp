@@ -1,8 +1,5 @@
 #include <QApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
@@ -12,26 +9,13 @@
 #include "vcl/app_title.h"
 #include "vcl/errors.h"
 #include "vcl/forms.h"
+#include "vcl/internal/program_icon.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/internal/seams.h"
 #include "vcl/internal/start_messages.h"
 #include "vcl/internal/text_size.h"
 
 TApplication* Application = nullptr;
-
-namespace {
-
-// The program's icon, when it has one, is the icon of every window, in each size its file holds:
-// the window manager and the task bar pick the one that fits instead of scaling one down.
-QIcon ProgramIcon() {
-  QIcon icon;
-  QImageReader reader(":/icon/MAINICON.ico");
-  for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
-    icon.addPixmap(QPixmap::fromImage(reader.read()));
-  return icon;
-}
-
-}  // namespace
 
 struct TApplication::Toolkit {
   explicit Toolkit(int& argc, char** argv)
@@ -47,7 +31,9 @@ struct TApplication::Toolkit {
 TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), toolkit_(std::make_unique<Toolkit>(argc, argv)) {
   title_ = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
-  QApplication::setWindowIcon(ProgramIcon());
+  // The icon of every window, in each size its file holds: the window manager and the task bar
+  // pick the one that fits instead of scaling one down.
+  QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/icon/MAINICON.ico")));
   // The windows' own face from the start, so that no other face is loaded for the controls first.
   QApplication::setFont(ToQFont(TFont()));
   // Qt blends large clipped pictures on its global thread pool, a thread for each core, and
