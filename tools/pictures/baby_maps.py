@@ -52,6 +52,8 @@ def paint(albedo, bump, rng, bold):
         a.line(fold, fill=178, width=6)
         b.line(fold, fill=100, width=6)
         crease = curve(eye_crease(cx, cy, side))
+        # the lashes' fringe shades the skin just under the crease
+        a.line([(x, y + 6) for x, y in crease[3:-3]], fill=150 if bold else 165, width=10)
         a.line(crease, fill=15 if bold else 60, width=int(6 * k))
         b.line(crease, fill=0, width=8)
         # lashes: short dark strokes fanning down from the crease
@@ -130,7 +132,7 @@ def paint_hair(a, b, rng, darker):
             continue
         # darker towards the crown, where the hair lies thicker
         depth = np.clip((pts[0][1] - hairline(pts[0][0])) / 0.4, 0, 1)
-        shade = int(rng.uniform(95, 150) - 30 * depth - darker)
+        shade = int(rng.uniform(70, 125) - 30 * depth - darker)
         a.line([px(*p) for p in pts], fill=shade, width=2)
         b.line([px(*p) for p in pts], fill=165, width=2)
 
@@ -149,7 +151,7 @@ def main(out_dir, bold=False):
     xs = np.linspace(-SPAN, SPAN, 200)
     s.polygon([px(x, hairline(x)) for x in xs] + [px(SPAN, SPAN), px(-SPAN, SPAN)], fill=255)
     scalp = scalp.filter(ImageFilter.GaussianBlur(40))
-    albedo = Image.composite(Image.new("L", (N, N), 120 if bold else 150), albedo, scalp)
+    albedo = Image.composite(Image.new("L", (N, N), 105 if bold else 118), albedo, scalp)
     paint(albedo, bump, rng, bold)
     albedo = blush(albedo)
     albedo = mottle(albedo, rng)
