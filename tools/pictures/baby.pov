@@ -181,9 +181,12 @@ camera {
   right x * image_width / image_height
 }
 
+// the key: a broad soft box at the upper left, and its spill nearer the camera, which carries the
+// light on round the cheek so that the shadow side falls off gently, as on skin
 light_source {
-  <-8, 5, -5> rgb 0.95
+  <-8, 5, -5> rgb 0.8
   area_light <9, 0, 0>, <0, 9, 0>, 5, 5 adaptive 1 circular orient
 }
+light_source { <-3, 3.5, -9> rgb 0.2 shadowless }
 light_source { <7, 1, -6> rgb 0.22 shadowless }
 light_source { <6, 4, 7> rgb 0.4 }
