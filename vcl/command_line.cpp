@@ -65,7 +65,6 @@ bool OneOf(std::string_view name, const auto& names) {
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandLineTexts& texts) {
-  const std::string usage = Usage(texts, argv[0]);
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--version" || argument == "-v") {
@@ -73,7 +72,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandLineTex
       return 0;
     }
     if (argument == "--help" || argument == "-h") {
-      std::printf("%s", usage.c_str());
+      std::printf("%s", Usage(texts, argv[0]).c_str());
       return 0;
     }
     const std::string_view name = OptionName(argument);
@@ -89,7 +88,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandLineTex
       std::fprintf(stderr, "%s: неизвестный параметр «%s»\n", program.c_str(), argv[i]);
     else
       std::fprintf(stderr, "%s: unknown option '%s'\n", program.c_str(), argv[i]);
-    std::fprintf(stderr, "%s", usage.c_str());
+    std::fprintf(stderr, "%s", Usage(texts, argv[0]).c_str());
     return 2;
   }
   return std::nullopt;

@@ -1,11 +1,13 @@
 #include "vcl/internal/program_icon.h"
 
+#include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QList>
 #include <QPainter>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 #include <utility>
 
 namespace {

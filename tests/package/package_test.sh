@@ -66,8 +66,8 @@ for gz in usr/share/doc/tiskaromervane/changelog.gz usr/share/man/man1/TiskaroMe
   esac
 done
 manual="$root/usr/share/doc/tiskaromervane/readme.txt"
-env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$root/usr/bin/TiskaroMervane" --help | grep -qxF "Manual (in Russian): $manual" ||
-  fail "--help does not name $manual"
+help=$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$root/usr/bin/TiskaroMervane" --help)
+grep -qxF "Manual (in Russian): $manual" <<<"$help" || fail "--help does not name $manual"
 [ -s "$manual" ] || fail "no manual at $manual"
 
 own_display || exit 1

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QtCore/QList>
+#include <QtCore/QSize>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
-#include <QtCore/QList>
 #include <QtGui/QPixmap>
-#include <QtCore/QSize>
 
 #include "tests/vcl/control_fixture.h"
 #include "vcl/internal/program_icon.h"
