@@ -13,14 +13,14 @@ SMALL = 32  # up to this size the features are drawn heavier and sharpened harde
 
 def ico_image(lum, opaque):
     """One 8-bit image: a palette of 256 greys, bottom-up pixel rows, then the 1-bit mask in which
-    a set bit marks a transparent pixel (whose colour is black, as the format wants)."""
+    a set bit marks a transparent pixel (whose colour is black, as the format wants). Both the
+    pixel rows and the mask rows are padded to whole 4-byte words, as every BMP row is."""
     size = lum.shape[0]
     index = np.where(opaque, np.rint(lum * 255), 0).astype(np.uint8)
     palette = b"".join(struct.pack("BBBB", g, g, g, 0) for g in range(256))
-    pixels = index[::-1].tobytes()
-    row_bytes = (size + 31) // 32 * 4
+    pixels = np.pad(index[::-1], ((0, 0), (0, -size % 4))).tobytes()
     mask = np.packbits(~opaque[::-1], axis=1)
-    mask = np.pad(mask, ((0, 0), (0, row_bytes - mask.shape[1]))).tobytes()
+    mask = np.pad(mask, ((0, 0), (0, -mask.shape[1] % 4))).tobytes()
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 8, 0, len(pixels) + len(mask),
                          0, 0, 0, 0)
     return header + palette + pixels + mask
