@@ -83,8 +83,9 @@ void TForm::BoundsChanged() {
   AlignControls();
 }
 
+// A window manager may move a window it has withdrawn; only a shown window's moves count.
 void TForm::WindowMoved(int left, int top) {
-  SetBoundsQuietly(left, top, Width(), Height());
+  if (Visible()) SetBoundsQuietly(left, top, Width(), Height());
 }
 
 void TForm::SetVisible(bool visible) {
@@ -92,19 +93,27 @@ void TForm::SetVisible(bool visible) {
     Show();
   } else {
     TControl::SetVisible(false);
-    WidgetOf(*this)->hide();
+    QWidget* window = WidgetOf(*this);
+    const QPoint inFrame = window->geometry().topLeft() - window->pos();
+    clientInFrame_ = {inFrame.x(), inFrame.y()};
+    window->hide();
     DropDecodedPixels(*this);
   }
 }
 
 void TForm::Show() {
+  QWidget* window = WidgetOf(*this);
   if (!shownBefore_) {
     ApplyWindowSettings();
-    if (position_ != poDesigned) CentreOn(WidgetOf(*this), CentringArea(*this));
+    if (position_ != poDesigned) CentreOn(window, CentringArea(*this));
     shownBefore_ = true;
+  } else if (!Visible() && window->isWindow()) {
+    // Placed by its client area, which the frame does not shift: some window managers read a
+    // frame's place handed back after a hide as the client's.
+    const QPoint client(Left() + clientInFrame_.X, Top() + clientInFrame_.Y);
+    window->setGeometry(QRect(client, window->size()));
   }
   TControl::SetVisible(true);
-  QWidget* window = WidgetOf(*this);
   window->show();
   window->raise();
   // Without a window manager nobody else gives the new window the focus.

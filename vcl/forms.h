@@ -125,6 +125,7 @@ class TForm : public TWinControl {
   bool keyPreview_ = false;
   int pixelsPerInch_ = 96;
   bool shownBefore_ = false;
+  TPoint clientInFrame_;  // where the client area stood in its frame when last hidden
   int captionHeight_ = 0;  // of a title bar the library draws itself
   TModalResult modalResult_ = mrNone;
   TModalLoop* modalLoop_ = nullptr;  // while the form is shown modally
