@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -121,6 +122,8 @@ void TForm::Show() {
   if (!window->focusWidget()) FocusFirstControl();
 }
 
+// Painted before any event loop runs: once the window system shows the window, and again for
+// each expose it sends while it takes the window over, until it has been quiet for a moment.
 void TForm::Update() {
   QWidget* window = WidgetOf(*this);
   QWindow* handle = window->windowHandle();
@@ -129,5 +132,13 @@ void TForm::Update() {
   while (handle && !handle->isExposed() && waited.elapsed() < 1000)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   window->repaint();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QEventLoop events;
+  QElapsedTimer quiet;
+  quiet.start();
+  while (quiet.elapsed() < 100 && waited.elapsed() < 1500) {
+    if (events.processEvents(QEventLoop::ExcludeUserInputEvents))
+      quiet.restart();
+    else
+      QThread::msleep(5);
+  }
 }
