@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include "vcl/forms.h"
@@ -114,11 +115,7 @@ class SurfaceWidget : public QWidget {
       TWMNCHitTest message{at.x(), at.y(), 0};
       form_->WMNCHitTest(message);
       if (message.Result == HTCAPTION) {
-        if (event->button() == Qt::LeftButton) {
-          moveArmed_ = true;
-          pressOrigin_ = event->globalPosition().toPoint();
-          windowOrigin_ = window()->pos();
-        }
+        if (event->button() == Qt::LeftButton) ArmMove(*event);
         return;
       }
     }
@@ -139,7 +136,7 @@ class SurfaceWidget : public QWidget {
 
   void mouseReleaseEvent(QMouseEvent* event) override {
     event->accept();
-    moveArmed_ = following_ = false;
+    moveArmed_ = following_ = pressHeld_ = false;
     if (!captured_) return;
     TGraphicControl* target = captured_;
     if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
@@ -169,10 +166,29 @@ class SurfaceWidget : public QWidget {
     return event.position().toPoint() - QPoint(offset.X, offset.Y);
   }
 
-  // A move starts only while the left button is held, once the mouse has gone past the drag
-  // distance: a press and release without motion is a click, however quickly they come. The
-  // window system moves the window where it can, by the whole drag; elsewhere the window
-  // follows the mouse.
+  // Where the window system takes a move only while the button of its press is still down, the
+  // move is asked at the press, so that none of the drag goes by before it; elsewhere a move
+  // starts only while the left button is held, once the mouse has gone past the drag distance:
+  // a press and release without motion is a click, however quickly they come. The window
+  // system moves the window where it can, by the whole drag; elsewhere the window follows the
+  // mouse.
+  void ArmMove(const QMouseEvent& event) {
+    pressOrigin_ = event.globalPosition().toPoint();
+    windowOrigin_ = window()->pos();
+    moveArmed_ = !MoveAskedAtPress();
+    if (!moveArmed_) AskMoveUnlessReleased();
+  }
+
+  // Asked once the input already received is handled: a tap's release, there already, would
+  // otherwise lend the request its own serial, and a compositor that checks no more than the
+  // serial would start a move with no button held.
+  void AskMoveUnlessReleased() {
+    pressHeld_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (pressHeld_) following_ = !StartWindowMove(window()->windowHandle(), pressOrigin_);
+    });
+  }
+
   void FollowDrag(const QMouseEvent& event) {
     const QPoint dragged = event.globalPosition().toPoint() - pressOrigin_;
     if (!(event.buttons() & Qt::LeftButton)) {
@@ -192,6 +208,7 @@ class SurfaceWidget : public QWidget {
   TGraphicControl* captured_ = nullptr;
   bool moveArmed_ = false;  // a press on the caption that a drag may turn into a move
   bool following_ = false;
+  bool pressHeld_ = false;  // no release since the press that asks for a move
   QPoint pressOrigin_;
   QPoint windowOrigin_;
 };

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 
+#include "vcl/internal/qt_bridge.h"
+
 namespace {
 
 template <class Reply>
@@ -66,6 +68,8 @@ bool StartX11Move(xcb_connection_t* connection, QWindow* window, const QPoint& p
 }
 
 }  // namespace
+
+bool MoveAskedAtPress() { return OnWayland(); }
 
 bool StartWindowMove(QWindow* window, const QPoint& press) {
   if (!window) return false;

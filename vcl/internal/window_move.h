@@ -9,3 +9,7 @@ class QWindow;
 // point on the screen in the toolkit's coordinates; false where the window system moves no
 // windows for its clients.
 bool StartWindowMove(QWindow* window, const QPoint& press);
+
+// Whether the window system refuses a move once the button of its press is up, and moves the
+// window only by what the pointer does after it is asked: then a move is asked at the press.
+bool MoveAskedAtPress();
