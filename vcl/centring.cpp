@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 #include "vcl/internal/qt_bridge.h"
@@ -13,7 +14,8 @@ void Centre(QWidget* window, const QSize& outer, const QRect& area) {
                area.y() + (area.height() - outer.height()) / 2);
 }
 
-// Watches the window until its first paint, then centres its frame if it has one.
+// Centres the window's frame once the window manager has put one round it, which some do only
+// after the window's first paint; without one by a second after that paint, it stays as it is.
 class FrameCentring : public QObject {
  public:
   FrameCentring(QWidget* window, const QRect& area) : QObject(window), area_(area) {
@@ -22,16 +24,24 @@ class FrameCentring : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return false;
     auto* window = static_cast<QWidget*>(watched);
-    if (HasWindowFrame(window)) Centre(window, window->frameGeometry().size(), area_);
-    window->removeEventFilter(this);
-    deleteLater();
+    if (HasWindowFrame(window)) {
+      window->removeEventFilter(this);
+      Centre(window, window->frameGeometry().size(), area_);
+      deleteLater();
+    } else if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      QTimer::singleShot(1000, this, [this, window] {
+        window->removeEventFilter(this);
+        deleteLater();
+      });
+    }
     return false;
   }
 
  private:
   QRect area_;
+  bool painted_ = false;
 };
 
 }  // namespace

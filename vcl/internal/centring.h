@@ -5,6 +5,6 @@
 class QRect;
 class QWidget;
 
-// Centres the window on the area at once, by its own size, and once more when it first
-// paints, by its frame: a window manager adds the frame only once the window is shown.
+// Centres the window on the area at once, by its own size, and once more by its frame when it
+// gets one: a window manager adds the frame only once the window is shown.
 void CentreOn(QWidget* window, const QRect& area);
