@@ -46,14 +46,16 @@ FATHER_MONTH = 3
 class Session:
     """One run of the program, with what the cases share."""
 
-    def __init__(self, setup, program, render_chart, source_dir):
+    def __init__(self, setup, program, render_chart, source_dir, wayland=None):
         self.setup = setup
         self.render_chart = render_chart
         self.source_dir = source_dir
         # The program's own Russian locale, as its users run it.
         # On headless weston the client's requests are logged, to read the application id.
         traced = {"WAYLAND_DEBUG": "client"} if setup == "wayland" else {}
-        self.program = Program(program, wayland=setup.startswith("wayland"), LANG="ru_RU.UTF-8",
+        if wayland is None:
+            wayland = setup.startswith("wayland")
+        self.program = Program(program, wayland=wayland, LANG="ru_RU.UTF-8",
                                LC_ALL="", **traced)
         self.mother_month = MOTHER_MONTH
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-charts-")
@@ -134,28 +136,35 @@ def check_centred(rect, what, tolerance=(1, 1)):
           f"{what} at ({rect.x}, {rect.y}), not centred at ({x}, {y})")
 
 
-def corner_faults(window_picture, behind=None, tolerance=0):
-    """Pixels of the four 50 x 50 corner ellipses on the wrong side: outside them the screen
-    must show what lies behind the window (the root colour unless behind, a picture of the same
-    place without the window, says otherwise), inside them the window. A band along the curve
-    is left out."""
+def corner_pixels(width, height):
+    """The pixels of the four 50 x 50 corner squares of a window, each with whether it lies
+    outside the corner ellipse, where the screen shows what lies behind the window; a band along
+    the curve is left out."""
     radius = CORNER_ELLIPSE / 2
-    faults = []
-    w, h = window_picture.width, window_picture.height
-
-    def shows_behind(x, y):
-        expected = behind.pixel(x, y) if behind else ROOT_COLOUR
-        return max(abs(a - b) for a, b in zip(window_picture.pixel(x, y), expected)) <= tolerance
-
     for qy in range(int(radius)):
         for qx in range(int(radius)):
             distance = math.hypot(qx + 0.5 - radius, qy + 0.5 - radius)
             if abs(distance - radius) < 2:
                 continue
             outside = distance > radius
-            for x, y in ((qx, qy), (w - 1 - qx, qy), (qx, h - 1 - qy), (w - 1 - qx, h - 1 - qy)):
-                if shows_behind(x, y) != outside:
-                    faults.append((x, y, "window shows" if outside else "what is behind shows"))
+            for x, y in ((qx, qy), (width - 1 - qx, qy), (qx, height - 1 - qy),
+                         (width - 1 - qx, height - 1 - qy)):
+                yield x, y, outside
+
+
+def corner_faults(window_picture, behind=None, tolerance=0):
+    """Pixels of the corners on the wrong side of the ellipses: outside them the screen must
+    show what lies behind the window (the root colour unless behind, a picture of the same place
+    without the window, says otherwise), inside them the window."""
+    faults = []
+
+    def shows_behind(x, y):
+        expected = behind.pixel(x, y) if behind else ROOT_COLOUR
+        return max(abs(a - b) for a, b in zip(window_picture.pixel(x, y), expected)) <= tolerance
+
+    for x, y, outside in corner_pixels(window_picture.width, window_picture.height):
+        if shows_behind(x, y) != outside:
+            faults.append((x, y, "window shows" if outside else "what is behind shows"))
     return faults
 
 

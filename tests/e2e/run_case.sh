@@ -17,6 +17,7 @@ render_chart=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 . "$source_dir/tools/virtual-display.sh"
+. "$here/desktops.sh"
 
 keeper_pid=
 wm_pid=
@@ -35,7 +36,7 @@ cleanup() {
   end_process "$weston_pid"
   end_process "$wm_pid"
   end_process "$keeper_pid"
-  stop_virtual_display || true
+  stop_desktop
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -143,6 +144,10 @@ case "$setup" in
     cases=accessibility_cases.py
     # pyatspi comes with the system's Python.
     python=/usr/bin/python3
+    ;;
+  mutter-wayland | mutter-x11 | kwin-wayland | kwin-x11 | sway | xfwm4)
+    start_desktop "$setup" "$scratch" "$(dirname "$render_chart")/backdrop"
+    cases=desktop_cases.py
     ;;
   *)
     start_x

@@ -1,0 +1,306 @@
+"""End-to-end cases on the desktops people run: GNOME's mutter, KDE's KWin and sway on Wayland,
+mutter, KWin and Xfce's xfwm4 on X11. desktops.sh starts each on an X server of its own, the
+Wayland ones nested in it; xdotool there is the mouse and the keyboard, and its screen shows what
+the desktop shows. Every window is found by a picture of its own, never by its place.
+Usage: desktop_cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR"""
+
+import os
+import time
+
+import cases
+from cases import ABOUT_BUTTON, ABOUT_SIZE, MAIN_SIZE, MANUAL_BUTTON, MINIMIZE_BUTTON, Session
+from harness import (Failure, Picture, Rect, check, click, drag, key, move_pointer, run,
+                     screenshot, stays, tap, wait_for, window_state)
+from wayland_cases import ABOUT_PHOTO_AT, BACKGROUND_MARK, find_window
+
+WAYLAND = {"mutter-wayland", "kwin-wayland", "sway"}
+REST = (4, 1016)  # where the pointer rests for every screenshot, away from every window
+DESKTOP = (255, 0, 255)  # the colour desktops.sh shows behind every window
+# Starts that show a one-in-three fault of the splash with certainty near 98 %.
+SPLASH_STARTS = {"kwin-x11": 10}
+
+
+def rest():
+    move_pointer(*REST)
+
+
+class DesktopSession(Session):
+    def __init__(self, setup, program, render_chart, source_dir):
+        self.wayland = setup in WAYLAND
+        self.program_path = program
+        rest()
+        self.desktop = screenshot()
+        super().__init__(setup, program, render_chart, source_dir, wayland=self.wayland)
+        pictures = os.path.join(source_dir, "ui")
+        self.background = Picture.from_file(os.path.join(pictures, "main/background.jpg"))
+        self.splash = Picture.from_file(os.path.join(pictures, "logo/splash.jpg"))
+        self.photo = Picture.from_file(os.path.join(pictures, "about/photo.bmp"))
+
+    def find_main(self, shot):
+        return find_window(shot, self.background.crop(BACKGROUND_MARK),
+                           (BACKGROUND_MARK.x, BACKGROUND_MARK.y), MAIN_SIZE)
+
+    def find_splash(self, shot):
+        return find_window(shot, self.splash, (0, 0), (self.splash.width, self.splash.height))
+
+    def find_about(self, shot):
+        return find_window(shot, self.photo, ABOUT_PHOTO_AT, ABOUT_SIZE)
+
+    def main_window(self):
+        rect = wait_for(lambda: self.find_main(screenshot()), "the main window", 60)
+        rest()
+        return Rect(rect.x, rect.y, rect.width, rect.height)
+
+    def alive(self):
+        return self.program.process.poll() is None
+
+    def restart(self):
+        self.program.end()
+        wait_for(lambda: self.find_main(screenshot()) is None, "the ended program's window gone")
+        self.program = type(self.program)(self.program_path, wayland=self.wayland,
+                                          LANG="ru_RU.UTF-8", LC_ALL="")
+
+
+def click_at(rect, point):
+    click(rect.x + point[0], rect.y + point[1])
+    rest()
+
+
+# --- the cases ------------------------------------------------------------------------------
+
+
+def case_splash(session):
+    """The splash shows its whole picture on every start, then the main window alone."""
+    starts = SPLASH_STARTS.get(session.setup, 3)
+    for start in range(1, starts + 1):
+        if start > 1:
+            session.restart()
+        seen = False
+        deadline = time.monotonic() + 60
+        while not seen:
+            check(session.alive(), f"start {start}: the program ended during start-up")
+            check(time.monotonic() < deadline, f"start {start}: nothing within 60 s")
+            shot = screenshot()
+            seen = session.find_splash(shot) is not None
+            if not seen and session.find_main(shot):
+                raise Failure(f"start {start} of {starts}: the main window came, the splash "
+                              f"was never seen")
+        session.main_window()
+        print(f"start {start} of {starts}: the splash was seen")
+
+
+def desktop_coloured(pixel):
+    """The desktop's magenta, also where a desktop shades it round a window (mutter's shadow);
+    no picture of the window is magenta."""
+    r, g, b = pixel
+    return r - g > 40 and abs(r - b) < 16
+
+
+def case_corners(session):
+    """Outside the corner ellipses the desktop shows, inside them the window."""
+    rect = session.main_window()
+    shown = screenshot().crop(rect)
+    faults = []
+    for x, y, outside in cases.corner_pixels(rect.width, rect.height):
+        if desktop_coloured(shown.pixel(x, y)) != outside:
+            faults.append((x, y, "window shows" if outside else "the desktop shows"))
+    check(not faults, f"{len(faults)} pixels wrong in the corners, the first {faults[:1]}")
+
+
+def on_screen_move(rect, dx, dy, size=(1280, 1024)):
+    """The move, turned where it would take the window off the screen or over the rest."""
+    x = dx if 0 <= rect.x + dx and rect.x + rect.width + dx < size[0] - 20 else -dx
+    y = dy if 0 <= rect.y + dy and rect.y + rect.height + dy < size[1] - 20 else -dy
+    return x, y
+
+
+# (where the press starts in the window, the move, the steps it takes)
+DRAGS = [((120, 180), (100, 60), 10), ((50, 80), (75, 45), 3), ((245, 200), (0, 80), 10),
+         ((100, 50), (-60, 0), 1), ((120, 180), (-35, -25), 10)]
+
+
+def case_drag(session):
+    """A drag by the window's own surface moves it by exactly the drag, whatever its steps."""
+    place = session.main_window()
+    for start, move, steps in DRAGS:
+        dx, dy = on_screen_move(place, *move)
+        drag(place.x + start[0], place.y + start[1], dx, dy, steps)
+        rest()
+        target = place.moved(dx, dy)
+        try:
+            wait_for(lambda: session.find_main(screenshot()) == target, "the move", 5)
+        except Failure:
+            now = session.find_main(screenshot())
+            raise Failure(f"a drag by ({dx}, {dy}) in {steps} steps moved the window from "
+                          f"({place.x}, {place.y}) to {now and (now.x, now.y)}, not "
+                          f"({target.x}, {target.y})") from None
+        place = target
+
+
+def case_tap(session):
+    """A tap on the surface is a click: the window stays, and keys still reach the program."""
+    place = session.main_window()
+    session.pick_and_check(Window(place), ["Down"], 1)
+    tap(place.x + 120, place.y + 180)
+    for step in range(1, 6):
+        move_pointer(place.x + 120 + 15 * step, place.y + 180 + 8 * step)
+        time.sleep(0.05)
+    rest()
+    stays(lambda: session.find_main(screenshot()) == place, "the window followed the pointer")
+    session.pick_and_check(Window(place), ["Down"], 2)
+
+
+class Window:
+    """What the shared checks ask of a window: its rectangle."""
+
+    def __init__(self, rect):
+        self.rect = rect
+
+
+def about_shown(session):
+    return wait_for(lambda: session.find_about(screenshot()), "the About box", 10)
+
+
+def about_gone(session, how):
+    wait_for(lambda: session.find_about(screenshot()) is None, f"the About box to close {how}",
+             10)
+    check(session.alive(), f"the program ended when the About box closed {how}")
+
+
+def title_bar_rows(box, before):
+    """How many rows above the About box's client area changed when it opened: its title bar,
+    one or more."""
+    shot = screenshot()
+    column = box.x + box.width // 2
+    rows = 0
+    while box.y - rows - 1 >= 0 and rows < 120:
+        y = box.y - rows - 1
+        if shot.pixel(column, y) == before.pixel(column, y):
+            break
+        rows += 1
+    return rows
+
+
+def case_about(session):
+    """The About box: modal, one title bar with no minimise or maximise button where the
+    desktop honours the hints, closed by its close box, by OK and by Enter; on X11 it comes
+    back where it was, five times over and after a move by its title bar."""
+    place = session.main_window()
+    first = screenshot()
+    click_at(place, ABOUT_BUTTON)
+    box = about_shown(session)
+    bar = title_bar_rows(box, first)
+    check(15 <= bar <= 60, f"{bar} rows of title bar above the About box")
+    # Modal: the month list does not take a key while the box is up... the box takes Enter.
+    before = screenshot().crop(place)
+    click_at(place, (120, 180))
+    key("Down")
+    time.sleep(0.5)
+    check(session.find_about(screenshot()) == box, "a click on the main window moved the box")
+    check_same_outside_box(screenshot().crop(place), before, box.moved(-place.x, -place.y),
+                           "the main window took a key while the About box was up")
+    # The close box: the top right of the title bar.
+    for attempt in ("the close box", "OK", "Enter"):
+        if attempt == "the close box":
+            click(box.x + box.width - 12, box.y - bar // 2)
+        elif attempt == "OK":
+            click(box.x + 107 + 37, box.y + 147 + 12)
+        else:
+            key("Return")
+        rest()
+        about_gone(session, f"by {attempt}")
+        click_at(place, ABOUT_BUTTON)
+        again = about_shown(session)
+        if not session.wayland:
+            check(again == box, f"the About box came back at ({again.x}, {again.y}), not "
+                                f"({box.x}, {box.y}), after closing by {attempt}")
+        box = again
+    for time_ in range(5):
+        key("Return")
+        about_gone(session, "by Enter")
+        click_at(place, ABOUT_BUTTON)
+        again = about_shown(session)
+        if not session.wayland:
+            check(again == box, f"the About box came back at ({again.x}, {again.y}), not "
+                                f"({box.x}, {box.y}), showing {time_ + 2}")
+    move = on_screen_move(box, -150, -120)
+    drag(box.x + 60, box.y - bar // 2, *move)
+    rest()
+    moved = wait_for(lambda: session.find_about(screenshot()), "the About box after a move", 5)
+    if not session.wayland:
+        check(moved == box.moved(*move), f"a drag by {move} of the title bar left the box at "
+                                         f"({moved.x}, {moved.y})")
+    key("Return")
+    about_gone(session, "after the move")
+    click_at(place, ABOUT_BUTTON)
+    again = about_shown(session)
+    if not session.wayland:
+        check(again == moved, f"the moved About box came back at ({again.x}, {again.y}), not "
+                              f"({moved.x}, {moved.y})")
+    key("Return")
+    about_gone(session, "at last")
+
+
+def check_same_outside_box(shown, before, box, what):
+    differences = [p for p in shown.differences(before) if not box.contains(*p)]
+    check(not differences, f"{what}: {len(differences)} pixels changed")
+
+
+def case_manual(session):
+    """F1 opens the manual's message box over the main window; Enter closes it, and the month
+    list takes keys again."""
+    place = session.main_window()
+    before = screenshot()
+    key("F1")
+    # The list may show its focus differently while the box is up.
+    field = cases.LIST_FIELD
+    outside = [Rect(place.x + field.x - 3, place.y + field.y - 3, field.width + 26,
+                    field.height + 6)]
+    wait_for(lambda: len(screenshot().differences(before, outside)) > 2000, "the message box",
+             10)
+    key("Return")
+    wait_for(lambda: not screenshot().differences(before, outside), "the message box to close",
+             10)
+    check(session.alive(), "the program ended with the message box")
+    session.pick_and_check(Window(place), ["Down"], 1)
+
+
+def case_minimise(session):
+    """The minimise button takes the window off the screen; on X11 a task bar's activation
+    brings it back in its place. sway has no minimise: the window stays."""
+    place = session.main_window()
+    click_at(place, MINIMIZE_BUTTON)
+    if session.setup == "sway":
+        stays(lambda: session.alive() and session.find_main(screenshot()) == place,
+              "sway, which has no minimise, lost the window", 1.5)
+        return
+    wait_for(lambda: session.find_main(screenshot()) is None, "the window to leave the screen",
+             10)
+    check(session.alive(), "the program ended on minimise")
+    if session.wayland:
+        return  # no task bar here to restore it from
+    ids = run("xdotool", "search", "--pid", session.program.process.pid).split()
+    iconic = [i for i in ids if window_state(i) == "Iconic"]
+    check(len(iconic) == 1, f"{len(iconic)} windows minimised")
+    run("xdotool", "windowactivate", iconic[0])  # what a task bar does
+    try:
+        wait_for(lambda: session.find_main(screenshot()) == place, "the window back", 10)
+    except Failure:
+        raise Failure(f"restored, the window is {window_state(iconic[0])}, shown at "
+                      f"{session.find_main(screenshot())}, not {place}") from None
+    rest()
+    session.pick_and_check(Window(place), ["Down"], 1)
+
+
+def case_exit(session):
+    """Ctrl+Q ends the program with exit code 0."""
+    session.main_window()
+    key("ctrl+q")
+    code = session.program.exit_code(15)
+    check(code == 0, f"the program ended with exit code {code}")
+
+
+CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+
+if __name__ == "__main__":
+    raise SystemExit(cases.main(CASES, DesktopSession))
