@@ -40,13 +40,38 @@ bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
   return false;
 }
 
-// The window manager moves the window by how far the pointer goes from the point it is told,
-// so a move that starts after some motion is told the press, not where the pointer is now.
-bool StartX11Move(xcb_connection_t* connection, QWindow* window, const QPoint& press) {
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+xcb_connection_t* X11Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return QGuiApplication::platformName() == u"xcb" && x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t Root(xcb_connection_t* connection) {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+bool WindowManagerMoves(xcb_connection_t* connection) {
   const xcb_atom_t moveResize = Atom(connection, "_NET_WM_MOVERESIZE");
-  if (moveResize == XCB_ATOM_NONE || !WindowManagerSupports(connection, root, moveResize))
-    return false;
+  return moveResize != XCB_ATOM_NONE &&
+         WindowManagerSupports(connection, Root(connection), moveResize);
+}
+
+// The server's word, not the events read so far: a tap's release may be on its way.
+bool LeftButtonDown(xcb_connection_t* connection) {
+  const Owned<xcb_query_pointer_reply_t> reply(
+      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, Root(connection)),
+                              nullptr),
+      &std::free);
+  return reply && (reply->mask & XCB_BUTTON_MASK_1);
+}
+
+// The window manager moves the window by how far the pointer goes from the point it is told,
+// so a move that starts after some motion is told the press, not where the pointer is now. It
+// follows the pointer until the button is released, so it is asked only while the button is
+// down; once it is up the drag is over and there is nothing left to move.
+bool StartX11Move(xcb_connection_t* connection, QWindow* window, const QPoint& press) {
+  if (!WindowManagerMoves(connection)) return false;
+  if (!LeftButtonDown(connection)) return true;
+  const xcb_atom_t moveResize = Atom(connection, "_NET_WM_MOVERESIZE");
   const qreal scale = window->devicePixelRatio();
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
@@ -60,7 +85,7 @@ bool StartX11Move(xcb_connection_t* connection, QWindow* window, const QPoint& p
   message.data.data32[4] = 1;  // asked for by an application
   // The window manager takes the pointer over; it cannot while the program holds it.
   xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-  xcb_send_event(connection, 0, root,
+  xcb_send_event(connection, 0, Root(connection),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);
@@ -69,12 +94,15 @@ bool StartX11Move(xcb_connection_t* connection, QWindow* window, const QPoint& p
 
 }  // namespace
 
-bool MoveAskedAtPress() { return OnWayland(); }
+bool MoveAskedAtPress() {
+  if (OnWayland()) return true;
+  xcb_connection_t* connection = X11Connection();
+  return connection && WindowManagerMoves(connection);
+}
 
 bool StartWindowMove(QWindow* window, const QPoint& press) {
   if (!window) return false;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (QGuiApplication::platformName() == u"xcb" && x11 && x11->connection())
-    return StartX11Move(x11->connection(), window, press);
+  if (xcb_connection_t* connection = X11Connection())
+    return StartX11Move(connection, window, press);
   return window->startSystemMove();
 }

@@ -138,16 +138,20 @@ def case_drag(session):
 
 
 def case_tap(session):
-    """A tap on the surface is a click: the window stays, and keys still reach the program."""
+    """A tap on the surface, press and release back to back, and a click held as a hand holds
+    it are clicks: the window stays put as the pointer moves on, and keys still reach the
+    program."""
     place = session.main_window()
     session.pick_and_check(Window(place), ["Down"], 1)
-    tap(place.x + 120, place.y + 180)
-    for step in range(1, 6):
-        move_pointer(place.x + 120 + 15 * step, place.y + 180 + 8 * step)
-        time.sleep(0.05)
-    rest()
-    stays(lambda: session.find_main(screenshot()) == place, "the window followed the pointer")
-    session.pick_and_check(Window(place), ["Down"], 2)
+    for month, (what, press) in enumerate((("tap", tap), ("click", click)), start=2):
+        press(place.x + 120, place.y + 180)
+        for step in range(1, 6):
+            move_pointer(place.x + 120 + 15 * step, place.y + 180 + 8 * step)
+            time.sleep(0.05)
+        rest()
+        stays(lambda: session.find_main(screenshot()) == place,
+              f"the window followed the pointer after a {what}")
+        session.pick_and_check(Window(place), ["Down"], month)
 
 
 class Window:

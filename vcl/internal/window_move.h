@@ -10,6 +10,7 @@ class QWindow;
 // windows for its clients.
 bool StartWindowMove(QWindow* window, const QPoint& press);
 
-// Whether the window system refuses a move once the button of its press is up, and moves the
-// window only by what the pointer does after it is asked: then a move is asked at the press.
+// Whether a move is asked for at the press: where the window system moves windows itself, by
+// what the pointer does after it is asked, and takes a move only while the button is down
+// (a compositor by the press's serial, an X11 window manager by the server's word).
 bool MoveAskedAtPress();
