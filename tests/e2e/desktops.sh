@@ -1,11 +1,12 @@
 # Sourced after tools/virtual-display.sh. start_desktop NAME SCRATCH [BACKDROP] starts one of
 # the desktops' compositors or window managers (mutter-wayland, mutter-x11, kwin-wayland,
 # kwin-x11, sway, xfwm4) on a 1280x1024 X server of its own, with its own HOME, XDG_RUNTIME_DIR
-# and session bus in SCRATCH, and returns once the middle of the screen shows DESKTOP_COLOUR.
+# and session bus in SCRATCH, and returns once the screen shows DESKTOP_COLOUR.
 # The Wayland compositors run nested in that X server, so that xdotool there is their pointer
-# and keyboard and `import -window root` there shows their output. Where a desktop is black,
-# BACKDROP (the backdrop program) shows the colour below every window. stop_desktop ends what
-# start_desktop started, by process id.
+# and keyboard and `import -window root` there shows their output. sway paints the colour
+# itself; the others draw black (KWin, xfwm4) or a gradient (mutter), so BACKDROP, the backdrop
+# program, shows it below every window. Once the colour shows, the desktop needs no further
+# settling. stop_desktop ends what start_desktop started, by process id.
 #
 # A client gets DISPLAY, HOME, DBUS_SESSION_BUS_ADDRESS and QT_QPA_PLATFORM=xcb when
 # DESKTOP_PLATFORM is xcb; when it is wayland, WAYLAND_DISPLAY, XDG_RUNTIME_DIR, HOME,
@@ -34,7 +35,8 @@ desktop_wait() {
 
 desktop_has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 desktop_has_socket() { [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || [ -S "$WAYLAND_DISPLAY" ]; }
-# All the screen but its edges, where a compositor may draw its pointer, of the one colour.
+# All the screen but its edges, where mutter draws its pointer, of the one colour: on Wayland
+# the compositor's window on the X server is mapped, the size of the screen, and drawn.
 desktop_shows_colour() {
   [ "$(import -window root -crop 1200x944+40+40 +repage -depth 8 \
     -format '%k #%[hex:p{0,0}]' info:- 2>/dev/null)" = "1 ${DESKTOP_COLOUR^^}" ]
@@ -43,7 +45,7 @@ desktop_shows_colour() {
 start_desktop() {
   local name=$1 scratch=$2 backdrop=${3:-}
   desktop_log="$scratch/desktop.log"
-  own_display -screen 0 1280x1024x24 -dpi 96
+  own_display -screen 0 1280x1024x24 -dpi 96 || return 1
   export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
   unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY
   mkdir -p "$HOME/.config"
@@ -61,15 +63,16 @@ start_desktop() {
   DESKTOP_PLATFORM=wayland
   case "$name" in
     mutter-*)
-      # Without gnome-shell its plugin leaves animations on whatever the settings say.
+      # Its animations stay on: with MUTTER_DEBUG_DISABLE_ANIMATIONS a minimised window never
+      # shows again.
       if [ "$name" = mutter-wayland ]; then
         WAYLAND_DISPLAY=tm-mutter
-        MUTTER_DEBUG_DISABLE_ANIMATIONS=1 MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x1024 \
           mutter --nested --wayland --no-x11 --wayland-display="$WAYLAND_DISPLAY" \
           >"$desktop_log" 2>&1 &
       else
         DESKTOP_PLATFORM=xcb
-        MUTTER_DEBUG_DISABLE_ANIMATIONS=1 mutter --x11 --replace --sm-disable \
+        mutter --x11 --replace --sm-disable \
           >"$desktop_log" 2>&1 &
       fi
       desktop_pid=$!
@@ -121,9 +124,9 @@ EOF
   esac
   if [ "$DESKTOP_PLATFORM" = wayland ]; then
     export WAYLAND_DISPLAY
-    desktop_wait "$name made no socket" desktop_has_socket
+    desktop_wait "$name made no socket" desktop_has_socket || return 1
   else
-    desktop_wait "$name did not take the screen" desktop_has_wm
+    desktop_wait "$name did not take the screen" desktop_has_wm || return 1
   fi
   export DESKTOP_PLATFORM
   desktop_client=(env QT_QPA_PLATFORM=xcb)
@@ -142,6 +145,6 @@ stop_desktop() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  backdrop_pid= desktop_pid= desktop_bus_pid=
+  backdrop_pid='' desktop_pid='' desktop_bus_pid=''
   stop_virtual_display || true
 }
