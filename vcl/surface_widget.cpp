@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -179,13 +180,16 @@ class SurfaceWidget : public QWidget {
     if (!moveArmed_) AskMoveUnlessReleased();
   }
 
-  // Asked once the input already received is handled: a tap's release, there already, would
-  // otherwise lend the request its own serial, and a compositor that checks no more than the
-  // serial would start a move with no button held.
+  // Asked once the input already received is handled: a tap's release, read but not yet
+  // handled, would otherwise lend the request its own serial, and a compositor that checks no
+  // more than the serial would start a move with no button held.
   void AskMoveUnlessReleased() {
     pressHeld_ = true;
     QTimer::singleShot(0, this, [this] {
-      if (pressHeld_) following_ = !StartWindowMove(window()->windowHandle(), pressOrigin_);
+      const QPointer<SurfaceWidget> self(this);
+      QCoreApplication::processEvents();
+      if (self && pressHeld_)
+        following_ = !StartWindowMove(window()->windowHandle(), pressOrigin_);
     });
   }
 
