@@ -8,14 +8,13 @@ import os
 import time
 
 import cases
-from cases import ABOUT_BUTTON, ABOUT_SIZE, MAIN_SIZE, MANUAL_BUTTON, MINIMIZE_BUTTON, Session
-from harness import (Failure, Picture, Rect, check, click, drag, key, move_pointer, run,
-                     screenshot, stays, tap, wait_for, window_state)
+from cases import ABOUT_BUTTON, ABOUT_SIZE, MAIN_SIZE, MINIMIZE_BUTTON, Session
+from harness import (Failure, Picture, Rect, check, click, drag, frame_extents, key, move_pointer,
+                     run, screenshot, stays, tap, wait_for, window_name, window_state)
 from wayland_cases import ABOUT_PHOTO_AT, BACKGROUND_MARK, find_window
 
 WAYLAND = {"mutter-wayland", "kwin-wayland", "sway"}
 REST = (4, 1016)  # where the pointer rests for every screenshot, away from every window
-DESKTOP = (255, 0, 255)  # the colour desktops.sh shows behind every window
 # Starts that show a one-in-three fault of the splash with certainty near 98 %.
 SPLASH_STARTS = {"kwin-x11": 10}
 
@@ -194,8 +193,11 @@ def case_about(session):
     click_at(place, ABOUT_BUTTON)
     box = about_shown(session)
     bar = title_bar_rows(box, first)
-    check(15 <= bar <= 60, f"{bar} rows of title bar above the About box")
-    # Modal: the month list does not take a key while the box is up... the box takes Enter.
+    # One title bar is 24 to 38 rows on these desktops; two would be 48 or more.
+    check(15 <= bar <= 45, f"{bar} rows of title bar above the About box")
+    if not session.wayland:
+        check_about_frame(session, box)
+    # Modal: a click on the main window and a key change nothing there.
     before = screenshot().crop(place)
     click_at(place, (120, 180))
     key("Down")
@@ -203,7 +205,7 @@ def case_about(session):
     check(session.find_about(screenshot()) == box, "a click on the main window moved the box")
     check_same_outside_box(screenshot().crop(place), before, box.moved(-place.x, -place.y),
                            "the main window took a key while the About box was up")
-    # The close box: the top right of the title bar.
+    # The close box stands at the title bar's right end.
     for attempt in ("the close box", "OK", "Enter"):
         if attempt == "the close box":
             click(box.x + box.width - 12, box.y - bar // 2)
@@ -219,21 +221,21 @@ def case_about(session):
             check(again == box, f"the About box came back at ({again.x}, {again.y}), not "
                                 f"({box.x}, {box.y}), after closing by {attempt}")
         box = again
-    for time_ in range(5):
+    for showing in range(2, 7):
         key("Return")
         about_gone(session, "by Enter")
         click_at(place, ABOUT_BUTTON)
         again = about_shown(session)
         if not session.wayland:
             check(again == box, f"the About box came back at ({again.x}, {again.y}), not "
-                                f"({box.x}, {box.y}), showing {time_ + 2}")
-    move = on_screen_move(box, -150, -120)
+                                f"({box.x}, {box.y}), showing {showing}")
+    move = on_screen_move(Rect(box.x, box.y - bar, box.width, box.height + bar), -150, -120)
     drag(box.x + 60, box.y - bar // 2, *move)
     rest()
     moved = wait_for(lambda: session.find_about(screenshot()), "the About box after a move", 5)
-    if not session.wayland:
-        check(moved == box.moved(*move), f"a drag by {move} of the title bar left the box at "
-                                         f"({moved.x}, {moved.y})")
+    check(moved == box.moved(*move), f"a drag by {move} of the title bar left the box at "
+                                     f"({moved.x}, {moved.y}), not ({box.x + move[0]}, "
+                                     f"{box.y + move[1]})")
     key("Return")
     about_gone(session, "after the move")
     click_at(place, ABOUT_BUTTON)
@@ -243,6 +245,30 @@ def case_about(session):
                               f"({moved.x}, {moved.y})")
     key("Return")
     about_gone(session, "at last")
+
+
+def check_about_frame(session, box):
+    """The window manager's frame round the box, as it says it draws it, stands centred, and
+    it offers no maximise, nor a minimise but where KWin gives every modal dialog one."""
+    about = about_window_id(session)
+    left, right, top, bottom = frame_extents(about)
+    frame = Rect(box.x - left, box.y - top, box.width + left + right, box.height + top + bottom)
+    cases.check_centred(frame, "the About box's frame")
+    check_dialog_actions(session, about, "the About box")
+
+
+def check_dialog_actions(session, window_id, what):
+    actions = run("xprop", "-id", window_id, "_NET_WM_ALLOWED_ACTIONS")
+    check("MAXIMIZE" not in actions, f"{what} may be maximised: {actions.strip()}")
+    check(session.setup == "kwin-x11" or "MINIMIZE" not in actions,
+          f"{what} may be minimised: {actions.strip()}")
+
+
+def about_window_id(session):
+    ids = run("xdotool", "search", "--onlyvisible", "--pid", session.program.process.pid).split()
+    named = [i for i in ids if window_name(i) == cases.ABOUT_CAPTION]
+    check(len(named) == 1, f"{len(named)} windows named {cases.ABOUT_CAPTION!r}")
+    return named[0]
 
 
 def check_same_outside_box(shown, before, box, what):
@@ -262,6 +288,10 @@ def case_manual(session):
                     field.height + 6)]
     wait_for(lambda: len(screenshot().differences(before, outside)) > 2000, "the message box",
              10)
+    if not session.wayland:
+        boxes = [w for w in session.program.windows() if w.rect != place]
+        check(len(boxes) == 1, f"{len(boxes)} windows besides the main window")
+        check_dialog_actions(session, boxes[0].id, "the message box")
     key("Return")
     wait_for(lambda: not screenshot().differences(before, outside), "the message box to close",
              10)
