@@ -46,13 +46,13 @@ FATHER_MONTH = 3
 class Session:
     """One run of the program, with what the cases share."""
 
-    def __init__(self, setup, program, render_chart, source_dir, wayland=None):
+    def __init__(self, setup, program, render_chart, source_dir, wayland=None, trace=False):
         self.setup = setup
         self.render_chart = render_chart
         self.source_dir = source_dir
         # The program's own Russian locale, as its users run it.
         # On headless weston the client's requests are logged, to read the application id.
-        traced = {"WAYLAND_DEBUG": "client"} if setup == "wayland" else {}
+        traced = {"WAYLAND_DEBUG": "client"} if setup == "wayland" or trace else {}
         if wayland is None:
             wayland = setup.startswith("wayland")
         self.program = Program(program, wayland=wayland, LANG="ru_RU.UTF-8",

@@ -5,6 +5,7 @@ the desktop shows. Every window is found by a picture of its own, never by its p
 Usage: desktop_cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR"""
 
 import os
+import re
 import time
 
 import cases
@@ -29,7 +30,9 @@ class DesktopSession(Session):
         self.program_path = program
         rest()
         self.desktop = screenshot()
-        super().__init__(setup, program, render_chart, source_dir, wayland=self.wayland)
+        # On Wayland the client's requests are logged, to read what the compositor was told.
+        super().__init__(setup, program, render_chart, source_dir, wayland=self.wayland,
+                         trace=self.wayland)
         pictures = os.path.join(source_dir, "ui")
         self.background = Picture.from_file(os.path.join(pictures, "main/background.jpg"))
         self.splash = Picture.from_file(os.path.join(pictures, "logo/splash.jpg"))
@@ -58,6 +61,19 @@ class DesktopSession(Session):
         wait_for(lambda: self.find_main(screenshot()) is None, "the ended program's window gone")
         self.program = type(self.program)(self.program_path, wayland=self.wayland,
                                           LANG="ru_RU.UTF-8", LC_ALL="")
+
+    def check_dialog_of_main(self, title, what):
+        """On Wayland the compositor is told that the dialog titled so belongs to the main
+        window, the one word for modal it has: its toplevel's parent is the main window's."""
+        log = self.program.log()
+        toplevels = re.findall(r"-> (xdg_toplevel@\d+)\.set_title\(\"([^\"]*)\"\)", log)
+        check(len(toplevels) >= 3, f"toplevels {toplevels}")
+        main = toplevels[1][0]  # made after the splash's
+        dialog = [t for t, name in toplevels[2:] if name == title]
+        check(dialog, f"no toplevel titled {title!r} after the main window's")
+        parents = re.findall(rf"-> {dialog[-1]}\.set_parent\((xdg_toplevel@\d+)\)", log)
+        check(parents[-1:] == [main],
+              f"{what}'s toplevel {dialog[-1]} has the parents {parents}, not {main}")
 
 
 def click_at(rect, point):
@@ -195,7 +211,9 @@ def case_about(session):
     bar = title_bar_rows(box, first)
     # One title bar is 24 to 38 rows on these desktops; two would be 48 or more.
     check(15 <= bar <= 45, f"{bar} rows of title bar above the About box")
-    if not session.wayland:
+    if session.wayland:
+        session.check_dialog_of_main(cases.ABOUT_CAPTION, "the About box")
+    else:
         check_about_frame(session, box)
     # Modal: a click on the main window and a key change nothing there.
     before = screenshot().crop(place)
@@ -288,7 +306,9 @@ def case_manual(session):
                     field.height + 6)]
     wait_for(lambda: len(screenshot().differences(before, outside)) > 2000, "the message box",
              10)
-    if not session.wayland:
+    if session.wayland:
+        session.check_dialog_of_main(cases.TITLE, "the message box")
+    else:
         boxes = [w for w in session.program.windows() if w.rect != place]
         check(len(boxes) == 1, f"{len(boxes)} windows besides the main window")
         check_dialog_actions(session, boxes[0].id, "the message box")
