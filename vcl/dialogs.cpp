@@ -12,6 +12,7 @@
 #include "vcl/forms.h"
 #include "vcl/internal/centring.h"
 #include "vcl/internal/dialog_caption.h"
+#include "vcl/internal/frame_wait.h"
 #include "vcl/internal/qt_bridge.h"
 #include "vcl/internal/seams.h"
 
@@ -21,6 +22,11 @@ namespace {
 class MessageBox : public QDialog {
  public:
   using QDialog::QDialog;
+
+  void done(int result) override {
+    AwaitShownFrame(this);
+    QDialog::done(result);
+  }
 };
 
 QAccessibleInterface* MessageBoxFactory(const QString& className, QObject* object) {

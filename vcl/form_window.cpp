@@ -11,6 +11,7 @@
 #include "vcl/forms.h"
 #include "vcl/internal/centring.h"
 #include "vcl/internal/dialog_caption.h"
+#include "vcl/internal/frame_wait.h"
 #include "vcl/internal/qt_bridge.h"
 
 namespace {
@@ -97,6 +98,7 @@ void TForm::SetVisible(bool visible) {
     QWidget* window = WidgetOf(*this);
     const QPoint inFrame = window->geometry().topLeft() - window->pos();
     clientInFrame_ = {inFrame.x(), inFrame.y()};
+    AwaitShownFrame(window);
     window->hide();
     DropDecodedPixels(*this);
   }

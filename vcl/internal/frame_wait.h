@@ -1,0 +1,11 @@
+#pragma once
+
+// Waiting for the window system to show a window's last frame, for the library's own .cpp files.
+
+class QWidget;
+
+// On Wayland, returns once the compositor has shown the window's last frame, or after 200 ms:
+// Qt 6.4 frees a frame's callback twice, and aborts, when a window is hidden while the callback
+// is still pending, as it is right after a button redraws itself on its release. Elsewhere it
+// returns at once.
+void AwaitShownFrame(QWidget* window);
