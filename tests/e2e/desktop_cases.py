@@ -187,15 +187,17 @@ def about_gone(session, how):
 
 
 def title_bar_rows(box, before):
-    """How many rows above the About box's client area changed when it opened: its title bar,
-    one or more."""
+    """How many rows right above the About box's client area it covered when it opened: its
+    title bar, one or more. A row counts when most of it changed by more than a shadow does."""
     shot = screenshot()
-    column = box.x + box.width // 2
+
+    def covered(y):
+        changed = sum(max(abs(a - b) for a, b in zip(shot.pixel(x, y), before.pixel(x, y))) > 40
+                      for x in range(box.x, box.x + box.width))
+        return changed > box.width // 2
+
     rows = 0
-    while box.y - rows - 1 >= 0 and rows < 120:
-        y = box.y - rows - 1
-        if shot.pixel(column, y) == before.pixel(column, y):
-            break
+    while box.y - rows - 1 >= 0 and rows < 120 and covered(box.y - rows - 1):
         rows += 1
     return rows
 
