@@ -137,7 +137,8 @@ class SurfaceWidget : public QWidget {
 
   void mouseReleaseEvent(QMouseEvent* event) override {
     event->accept();
-    moveArmed_ = following_ = pressHeld_ = false;
+    if (moveAsked_) CancelWindowMove(window()->windowHandle());
+    moveArmed_ = following_ = pressHeld_ = moveAsked_ = false;
     if (!captured_) return;
     TGraphicControl* target = captured_;
     if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
@@ -188,9 +189,13 @@ class SurfaceWidget : public QWidget {
     QTimer::singleShot(0, this, [this] {
       const QPointer<SurfaceWidget> self(this);
       QCoreApplication::processEvents();
-      if (self && pressHeld_)
-        following_ = !StartWindowMove(window()->windowHandle(), pressOrigin_);
+      if (self && pressHeld_) AskMove();
     });
+  }
+
+  void AskMove() {
+    moveAsked_ = StartWindowMove(window()->windowHandle(), pressOrigin_);
+    following_ = !moveAsked_;
   }
 
   void FollowDrag(const QMouseEvent& event) {
@@ -202,7 +207,7 @@ class SurfaceWidget : public QWidget {
     if (moveArmed_ && dragged.manhattanLength() < QApplication::startDragDistance()) return;
     if (moveArmed_) {
       moveArmed_ = false;
-      following_ = !StartWindowMove(window()->windowHandle(), pressOrigin_);
+      AskMove();
     }
     if (following_) window()->move(windowOrigin_ + dragged);
   }
@@ -213,6 +218,7 @@ class SurfaceWidget : public QWidget {
   bool moveArmed_ = false;  // a press on the caption that a drag may turn into a move
   bool following_ = false;
   bool pressHeld_ = false;  // no release since the press that asks for a move
+  bool moveAsked_ = false;  // of the window system, since the last press
   QPoint pressOrigin_;
   QPoint windowOrigin_;
 };

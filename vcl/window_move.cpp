@@ -64,6 +64,25 @@ bool LeftButtonDown(xcb_connection_t* connection) {
   return reply && (reply->mask & XCB_BUTTON_MASK_1);
 }
 
+void SendMoveResize(xcb_connection_t* connection, QWindow* window, const QPoint& press,
+                    uint32_t action) {
+  const qreal scale = window->devicePixelRatio();
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window->winId());
+  message.type = Atom(connection, "_NET_WM_MOVERESIZE");
+  message.data.data32[0] = static_cast<uint32_t>(qRound(press.x() * scale));
+  message.data.data32[1] = static_cast<uint32_t>(qRound(press.y() * scale));
+  message.data.data32[2] = action;
+  message.data.data32[3] = XCB_BUTTON_INDEX_1;
+  message.data.data32[4] = 1;  // asked for by an application
+  xcb_send_event(connection, 0, Root(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(connection);
+}
+
 // The window manager moves the window by how far the pointer goes from the point it is told,
 // so a move that starts after some motion is told the press, not where the pointer is now. It
 // follows the pointer until the button is released, so it is asked only while the button is
@@ -71,24 +90,9 @@ bool LeftButtonDown(xcb_connection_t* connection) {
 bool StartX11Move(xcb_connection_t* connection, QWindow* window, const QPoint& press) {
   if (!WindowManagerMoves(connection)) return false;
   if (!LeftButtonDown(connection)) return true;
-  const xcb_atom_t moveResize = Atom(connection, "_NET_WM_MOVERESIZE");
-  const qreal scale = window->devicePixelRatio();
-  xcb_client_message_event_t message{};
-  message.response_type = XCB_CLIENT_MESSAGE;
-  message.format = 32;
-  message.window = static_cast<xcb_window_t>(window->winId());
-  message.type = moveResize;
-  message.data.data32[0] = static_cast<uint32_t>(qRound(press.x() * scale));
-  message.data.data32[1] = static_cast<uint32_t>(qRound(press.y() * scale));
-  message.data.data32[2] = 8;  // _NET_WM_MOVERESIZE_MOVE
-  message.data.data32[3] = XCB_BUTTON_INDEX_1;
-  message.data.data32[4] = 1;  // asked for by an application
   // The window manager takes the pointer over; it cannot while the program holds it.
   xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-  xcb_send_event(connection, 0, Root(connection),
-                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(connection);
+  SendMoveResize(connection, window, press, 8);  // _NET_WM_MOVERESIZE_MOVE
   return true;
 }
 
@@ -105,4 +109,9 @@ bool StartWindowMove(QWindow* window, const QPoint& press) {
   if (xcb_connection_t* connection = X11Connection())
     return StartX11Move(connection, window, press);
   return window->startSystemMove();
+}
+
+void CancelWindowMove(QWindow* window) {
+  xcb_connection_t* connection = X11Connection();
+  if (connection && window) SendMoveResize(connection, window, {}, 11);  // ..._CANCEL
 }

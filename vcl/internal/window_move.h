@@ -10,6 +10,11 @@ class QWindow;
 // windows for its clients.
 bool StartWindowMove(QWindow* window, const QPoint& press);
 
+// Takes back a move asked for whose release reached the program: a window manager that got the
+// request only after the button was up would move the window with no button held. Only X11 has
+// a word for it; a Wayland compositor checks the button itself.
+void CancelWindowMove(QWindow* window);
+
 // Whether a move is asked for at the press: where the window system moves windows itself, by
 // what the pointer does after it is asked, and takes a move only while the button is down
 // (a compositor by the press's serial, an X11 window manager by the server's word).
