@@ -268,8 +268,7 @@ def case_about(session):
 
 
 def check_about_frame(session, box):
-    """The window manager's frame round the box, as it says it draws it, stands centred, and
-    it offers no maximise, nor a minimise but where KWin gives every modal dialog one."""
+    """The window manager's frame round the box, as it says it draws it, stands centred."""
     about = about_window_id(session)
     left, right, top, bottom = frame_extents(about)
     frame = Rect(box.x - left, box.y - top, box.width + left + right, box.height + top + bottom)
@@ -278,6 +277,14 @@ def check_about_frame(session, box):
 
 
 def check_dialog_actions(session, window_id, what):
+    """The dialog is the main window's and modal, and offers no maximise, nor a minimise but
+    where KWin gives every modal dialog one."""
+    state = run("xprop", "-id", window_id, "WM_TRANSIENT_FOR", "_NET_WM_STATE")
+    main = run("xdotool", "search", "--onlyvisible", "--pid", session.program.process.pid,
+               "--classname", "TiskaroMervane")
+    check("_NET_WM_STATE_MODAL" in state, f"{what} is not modal: {state.strip()}")
+    check(any(f"window id # {int(i):#x}" in state for i in main.split()),
+          f"{what} belongs to no window of the program: {state.strip()}")
     actions = run("xprop", "-id", window_id, "_NET_WM_ALLOWED_ACTIONS")
     check("MAXIMIZE" not in actions, f"{what} may be maximised: {actions.strip()}")
     check(session.setup == "kwin-x11" or "MINIMIZE" not in actions,
