@@ -45,7 +45,9 @@ desktop_shows_colour() {
 start_desktop() {
   local name=$1 scratch=$2 backdrop=${3:-}
   desktop_log="$scratch/desktop.log"
-  own_display -screen 0 1280x1024x24 -dpi 96 || return 1
+  # -noreset: a client that leaves (the first readiness check) would reset the server under the
+  # next one to connect.
+  own_display -screen 0 1280x1024x24 -dpi 96 -noreset || return 1
   export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
   unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY
   mkdir -p "$HOME/.config"
