@@ -17,6 +17,15 @@
 
 TApplication* Application = nullptr;
 
+// Qt joins the accessibility bus only if a screen reader is running when the program starts,
+// so a screen reader started later would never find it. Like GTK programs, it joins whenever
+// the desktop runs that bus, and a screen reader started at any time hears it.
+bool JoinAccessibilityBus() {
+  if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  return true;
+}
+
 struct TApplication::Toolkit {
   explicit Toolkit(int& argc, char** argv)
       : messages(argc > 0 ? argv[0] : nullptr), app(argc, argv) {
@@ -25,6 +34,7 @@ struct TApplication::Toolkit {
   }
   StartMessages messages;
   TextSizeSetting textSize;
+  bool accessible = JoinAccessibilityBus();
   QApplication app;
 };
 
