@@ -15,16 +15,29 @@ missing=()
 for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The screen reader of the tests speaks the program's language only where its locale exists.
+locale_missing=
+if printf '%s\n' "${roles[@]}" | grep -qx test && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+  locale_missing=ru_RU.UTF-8
+fi
+[ ${#missing[@]} -eq 0 ] && [ -z "$locale_missing" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
   run=()
 elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
   run=(sudo)
 else
-  echo "Please install these Debian packages first: ${missing[*]}" >&2
+  echo "Please install these Debian packages first: ${missing[*]} ${locale_missing:+(and generate the locale $locale_missing)}" >&2
   exit 1
 fi
-echo "Installing: ${missing[*]}"
-"${run[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${run[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${run[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [ -n "$locale_missing" ] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+  echo "Generating the locale $locale_missing"
+  "${run[@]}" sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
+  grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | "${run[@]}" tee -a /etc/locale.gen >/dev/null
+  "${run[@]}" locale-gen
+fi

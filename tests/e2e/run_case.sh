@@ -18,6 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 . "$source_dir/tools/virtual-display.sh"
 . "$here/desktops.sh"
+. "$here/orca.sh"
 
 keeper_pid=
 wm_pid=
@@ -31,6 +32,7 @@ end_process() {
   wait "$1" 2>/dev/null || true
 }
 cleanup() {
+  stop_orca
   end_process "$launcher_pid"
   end_process "$bus_pid"
   end_process "$weston_pid"
@@ -69,7 +71,7 @@ start_x() {
   # stays.
   xprop -root -spy >/dev/null 2>&1 &
   keeper_pid=$!
-  if [ "$setup" = wm ]; then
+  if [ "$setup" = wm ] || [ "$setup" = orca ]; then
     # Openbox's own default settings, whatever the user's configuration says.
     XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     wm_pid=$!
@@ -143,6 +145,14 @@ case "$setup" in
     start_accessibility_buses
     cases=accessibility_cases.py
     # pyatspi comes with the system's Python.
+    python=/usr/bin/python3
+    ;;
+  orca)
+    start_x
+    start_orca_session "$scratch"
+    # One case starts the program before the screen reader, and the screen reader itself.
+    [ "$case" = started_before ] || launch_orca
+    cases=orca_cases.py
     python=/usr/bin/python3
     ;;
   mutter-wayland | mutter-x11 | kwin-wayland | kwin-x11 | sway | xfwm4)
