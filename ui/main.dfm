@@ -84,6 +84,7 @@ object frmMain: TfrmMain
   object lblBoy: TLabel
     Left = 224
     Top = 151
+    AccessibleRole = arNotification
     Caption = 'мальчик'
     Font.Color = clInactiveBorder
     Font.Height = -11
@@ -94,6 +95,7 @@ object frmMain: TfrmMain
   object lblGirl: TLabel
     Left = 224
     Top = 234
+    AccessibleRole = arNotification
     Caption = 'девочка'
     Font.Color = clInactiveBorder
     Font.Height = -11

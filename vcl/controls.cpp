@@ -61,7 +61,10 @@ void TControl::SetVisible(bool visible) {
 }
 
 void TControl::SetCaption(const std::string& caption) {
-  if (caption == caption_) return;
+  if (caption == caption_) {
+    if (accessibleRole_ == arNotification) AccessibleChanged();  // told again
+    return;
+  }
   caption_ = caption;
   TextChanged();
 }
@@ -350,7 +353,8 @@ bool TControl::ReadProperty(const DfmProperty& property, FormReader& reader) {
                                                                 {"arStaticText", arStaticText},
                                                                 {"arButton", arButton},
                                                                 {"arLink", arLink},
-                                                                {"arImage", arImage}}));
+                                                                {"arImage", arImage},
+                                                                {"arNotification", arNotification}}));
   } else if (SameText(name, "OnClick")) {
     OnClick = reader.NotifyHandler(property);
   } else if (SameText(name, "OnMouseDown")) {

@@ -27,7 +27,8 @@ inline constexpr TCursor crArrow = -2;
 inline constexpr TCursor crHandPoint = -21;
 
 // What a control is for a screen reader. arNone keeps a painted control out of the tree.
-enum TAccessibleRole { arNone, arStaticText, arButton, arLink, arImage };
+// arNotification: a text that tells itself each time it is given, as a status does.
+enum TAccessibleRole { arNone, arStaticText, arButton, arLink, arImage, arNotification };
 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;

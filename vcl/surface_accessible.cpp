@@ -31,6 +31,8 @@ QAccessible::Role RoleOf(TAccessibleRole role) {
       return QAccessible::Link;
     case arImage:
       return QAccessible::Graphic;
+    case arNotification:
+      return QAccessible::Notification;
     default:
       return QAccessible::NoRole;
   }
@@ -40,17 +42,23 @@ bool Pressable(const TControl& control) {
   return control.AccessibleRole() == arButton || control.AccessibleRole() == arLink;
 }
 
+// Controls whose caption is what they say.
+bool Textual(const TGraphicControl& control) {
+  const TAccessibleRole role = control.AccessibleRole();
+  return role == arStaticText || role == arLink || role == arNotification;
+}
+
 QString NameOf(const TGraphicControl& control) {
   if (!control.AccessibleName().empty()) return QString::fromStdString(control.AccessibleName());
-  if (control.AccessibleRole() == arStaticText || control.AccessibleRole() == arLink)
-    return QString::fromStdString(control.Caption());
+  if (Textual(control)) return QString::fromStdString(control.Caption());
   return {};
 }
 
 // An empty label paints nothing, so there is nothing to read either.
 bool Shows(const TGraphicControl& control) {
-  const bool empty = control.AccessibleRole() == arStaticText && control.Caption().empty() &&
-                     control.AccessibleName().empty();
+  const bool empty = (control.AccessibleRole() == arStaticText ||
+                      control.AccessibleRole() == arNotification) &&
+                     control.Caption().empty() && control.AccessibleName().empty();
   return control.Visible() && !empty && control.Parent() &&
          WidgetOf(*control.Parent())->isVisible();
 }
@@ -124,12 +132,17 @@ class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionI
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+  // Hidden when last told, and showing now.
+  bool ShowsAgain() const { return !shows_ && Shows(*control_); }
+
   // Sends the events for what changed since the last call.
   void Announce() {
     const bool shows = Shows(*control_);
     const QString name = NameOf(*control_);
     const QString description = QString::fromStdString(control_->AccessibleDescription());
-    if (shows && !shows_) Send(QAccessible::ObjectShow);
+    // A notification that shows tells its text each time it is given one.
+    const bool told = control_->AccessibleRole() == arNotification;
+    if (shows && (!shows_ || told)) Send(QAccessible::ObjectShow);
     if (name != name_) Send(QAccessible::NameChanged);
     if (description != description_) Send(QAccessible::DescriptionChanged);
     if (!shows && shows_) Send(QAccessible::ObjectHide);
@@ -138,13 +151,13 @@ class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionI
     description_ = description;
   }
 
- private:
-  QWidget* Surface() const { return WidgetOf(*control_->Parent()); }
-
   void Send(QAccessible::Event type) {
     QAccessibleEvent event(this, type);
     QAccessible::updateAccessibility(&event);
   }
+
+ private:
+  QWidget* Surface() const { return WidgetOf(*control_->Parent()); }
 
   TGraphicControl* control_;
   QString name_;
@@ -236,10 +249,20 @@ void PaintedAccessibleChanged(TGraphicControl& control) {
   const auto found = presented.find(&control);
   if (found == presented.end()) return;
   auto* known = dynamic_cast<PaintedAccessible*>(QAccessible::accessibleInterface(found->second));
-  if (known)
-    known->Announce();
-  else
+  if (!known) {
     presented.erase(found);
+  } else if (known->ShowsAgain()) {
+    // A screen reader keeps the states it read, and Qt can tell it only that an object shows
+    // again, not that it is visible again: so a control that shows again is a new object.
+    known->Send(QAccessible::ObjectDestroyed);
+    QAccessible::deleteAccessibleInterface(found->second);
+    presented.erase(found);
+    auto* renewed = static_cast<PaintedAccessible*>(PaintedInterface(control));
+    renewed->Send(QAccessible::ObjectCreated);
+    renewed->Send(QAccessible::ObjectShow);
+  } else {
+    known->Announce();
+  }
 }
 
 void ForgetPaintedAccessible(const TGraphicControl& control) {

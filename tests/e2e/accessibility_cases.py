@@ -155,7 +155,7 @@ def pick_first_month(session, window):
     combo = find(window, "combo box", "Месяц зачатия")
     wait_for(lambda: "focused" in states(combo), "the focus in the month list")
     key("Down")
-    girl = wait_for(lambda: [l for l in find_all(window, "label", "девочка") if shows(l)],
+    girl = wait_for(lambda: [n for n in find_all(window, "notification", "девочка") if shows(n)],
                     "the verdict 'девочка' in the tree")[0]
     return combo, girl
 
@@ -193,8 +193,8 @@ def check_names(session, window):
     images = find_all(window, "image")
     check([i.name for i in images] == ["График месяца"],
           f"the pictures in the tree are {[i.name for i in images]}")
-    check(not [l for l in find_all(window, "label") if not l.name and shows(l)],
-          "an empty label shows")
+    check(not [t for t in find_all(window, "label") + find_all(window, "notification")
+               if not t.name and shows(t)], "an empty text shows")
 
 
 def case_names(session):
@@ -207,25 +207,25 @@ def case_names(session):
 
 def case_tree(session):
     """The main window as at start; a month picked with the keyboard, and the verdict announced
-    to the client."""
+    to the client, which read the tree while the verdict was hidden."""
     window = session.main_window()
     print("The tree before a pick:")
     print_tree(session.app)
     check_names(session, window)
-    session.listen("object:property-change:accessible-name", "object:state-changed:showing")
+    session.listen("object:state-changed:showing")
     pump()
     combo, girl = pick_first_month(session, window)
     print("The tree after picking January:")
     print_tree(session.app)
-    for event in ["object:property-change:accessible-name", "object:state-changed:showing"]:
-        wait_for(lambda: session.heard(lambda t, role, name: t.startswith(event)
-                                       and role == "label" and name == "девочка"),
-                 f"{event} of the verdict label", timeout=5)
+    wait_for(lambda: session.heard(lambda t, role, name: t == "object:state-changed:showing"
+                                   and role == "notification" and name == "девочка"),
+             "the verdict to show", timeout=5)
+    check({"showing", "visible"} <= states(girl), f"the verdict reports {states(girl)}")
     selected = [i.name for i in find_all(combo, "list item") if "selected" in states(i)]
     check(selected == ["Январь"], f"the list reports {selected} selected")
     chart = find(window, "image", "График месяца")
     check(chart.description == "Январь: девочка", f"the chart says '{chart.description}'")
-    check(not [l for l in find_all(window, "label", "мальчик") if shows(l)],
+    check(not [n for n in find_all(window, "notification", "мальчик") if shows(n)],
           "both verdicts show")
 
 

@@ -32,6 +32,7 @@ constexpr char kForm[] = R"(object f: TForm
   object Verdict: TLabel
     Left = 10
     Top = 100
+    AccessibleRole = arNotification
   end
   object Go: TImage
     Left = 200
@@ -116,7 +117,7 @@ TEST_F(AccessibilityTest, TheFormListsItsPaintedAndWindowedChildrenWithTheirRole
   }
   // The picture without a role is decoration; the empty label is there, and shows nothing.
   const std::vector<Node> expected = {{QAccessible::StaticText, "Дата"},
-                                      {QAccessible::StaticText, ""},
+                                      {QAccessible::Notification, ""},
                                       {QAccessible::Button, "Выход"},
                                       {QAccessible::SpinBox, "Дата"},
                                       {QAccessible::ComboBox, ""}};
@@ -143,16 +144,24 @@ TEST_F(AccessibilityTest, PressRunsTheClickFromTheMessageLoop) {
 }
 
 // The events that announce it need a platform that listens; the end-to-end case hears them.
-TEST_F(AccessibilityTest, ALabelShowsWhileItHasAWord) {
-  QAccessibleInterface* verdict = FormInterface()->child(1);
+// A label that shows again is a new object, so that nothing a reader read of it hidden stays.
+TEST_F(AccessibilityTest, ALabelShowsWhileItHasAWordAndComesBackAsANewObject) {
+  const QAccessible::Id hidden = QAccessible::uniqueId(FormInterface()->child(1));
+  EXPECT_TRUE(FormInterface()->child(1)->state().invisible);
   Find<TLabel>("Verdict")->SetCaption("девочка");
+  EXPECT_EQ(QAccessible::accessibleInterface(hidden), nullptr);
+  QAccessibleInterface* verdict = FormInterface()->child(1);
+  EXPECT_NE(QAccessible::uniqueId(verdict), hidden);
   EXPECT_EQ(verdict->text(QAccessible::Name), "девочка");
   EXPECT_FALSE(verdict->state().invisible);
+  const QAccessible::Id shown = QAccessible::uniqueId(verdict);
+  Find<TLabel>("Verdict")->SetCaption("девочка");
+  EXPECT_EQ(QAccessible::uniqueId(FormInterface()->child(1)), shown) << "told again, not renewed";
   Find<TLabel>("Verdict")->SetCaption("");
   EXPECT_TRUE(verdict->state().invisible);
   Find<TLabel>("Verdict")->SetCaption("мальчик");
   Find<TLabel>("Verdict")->Hide();
-  EXPECT_TRUE(verdict->state().invisible);
+  EXPECT_TRUE(FormInterface()->child(1)->state().invisible);
 }
 
 TEST_F(AccessibilityTest, AControlThatGoesLeavesTheTree) {
