@@ -14,6 +14,7 @@
 #include "vcl/form_reader.h"
 #include "vcl/internal/dispatch.h"
 #include "vcl/internal/qt_bridge.h"
+#include "vcl/internal/shown_text.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 
@@ -46,6 +47,16 @@ class PickList : public QComboBox {
     });
   }
 
+  // Where the entry shown is painted: from the left of the field, a pixel in, as the style
+  // paints the label, one line tall in the middle.
+  QRect ShownLine() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = EditField(option);
+    const int height = fontMetrics().height();
+    return QRect(field.x() + 1, field.center().y() + 1 - height / 2, 0, height);
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
@@ -54,9 +65,7 @@ class PickList : public QComboBox {
     // The focus frame shows however the focus came, not only after Tab.
     if (hasFocus()) option.state |= QStyle::State_KeyboardFocusChange;
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    painter.fillRect(field, palette().color(QPalette::Base));
+    painter.fillRect(EditField(option), palette().color(QPalette::Base));
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
   }
 
@@ -101,19 +110,28 @@ class PickList : public QComboBox {
     emit activated(index);
   }
 
+  QRect EditField(const QStyleOptionComboBox& option) const {
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                   this);
+  }
+
   QString typed_;
   QElapsedTimer sinceTyped_;
 };
 
 // For assistive technology the list is named by its own name, as on other systems, not by the
-// entry it shows: that is its value, and the entries are the children of its list.
-class PickListAccessible : public QAccessibleWidget {
+// entry it shows: that is its value and its text, and the entries are the children of its list.
+class PickListAccessible : public QAccessibleWidget, public ShownText {
  public:
   explicit PickListAccessible(PickList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return List()->currentText();
     return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<ShownText*>(this);
+    return QAccessibleWidget::interface_cast(type);
   }
   int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override {
@@ -135,6 +153,9 @@ class PickListAccessible : public QAccessibleWidget {
 
  private:
   PickList* List() const { return static_cast<PickList*>(widget()); }
+  QString Shown() const override { return List()->currentText(); }
+  const QWidget* Painter() const override { return List(); }
+  QRect Line() const override { return List()->ShownLine(); }
 };
 
 QAccessibleInterface* PickListFactory(const QString& className, QObject* object) {

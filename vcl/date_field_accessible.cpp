@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "vcl/internal/accessibility.h"
+#include "vcl/internal/shown_text.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 // Increase and Decrease actions are those of the field that has the cursor, as for Up and Down.
 class DateFieldAccessible : public QAccessibleWidget,
                             public QAccessibleValueInterface,
-                            public QAccessibleTextInterface {
+                            public ShownText {
  public:
   explicit DateFieldAccessible(QDateEdit* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
 
@@ -23,7 +24,7 @@ class DateFieldAccessible : public QAccessibleWidget,
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::TextInterface) return static_cast<ShownText*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
 
@@ -64,25 +65,15 @@ class DateFieldAccessible : public QAccessibleWidget,
   }
   QVariant minimumStepSize() const override { return 1; }
 
-  // The text reads only: it changes field by field, never as free text.
-  QString text(int start, int end) const override {
-    return Field()->text().mid(start, end - start);
+  // The text reads only: it changes field by field, never as free text. The chosen field is
+  // its selection, as on the screen.
+  int cursorPosition() const override { return Editor()->cursorPosition(); }
+  void selection(int index, int* start, int* end) const override {
+    const bool selected = index == 0 && Editor()->hasSelectedText();
+    *start = selected ? Editor()->selectionStart() : 0;
+    *end = selected ? Editor()->selectionEnd() : 0;
   }
-  int characterCount() const override { return static_cast<int>(Field()->text().size()); }
-  int cursorPosition() const override { return Line()->cursorPosition(); }
-  void setCursorPosition(int) override {}
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = *end = 0;
-    return {};
-  }
+  int selectionCount() const override { return Editor()->hasSelectedText() ? 1 : 0; }
 
   QStringList actionNames() const override {
     return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
@@ -103,7 +94,17 @@ class DateFieldAccessible : public QAccessibleWidget,
 
  private:
   QDateEdit* Field() const { return static_cast<QDateEdit*>(widget()); }
-  QLineEdit* Line() const { return Field()->findChild<QLineEdit*>(); }
+  QLineEdit* Editor() const { return Field()->findChild<QLineEdit*>(); }
+
+  QString Shown() const override { return Field()->text(); }
+  const QWidget* Painter() const override { return Editor(); }
+  // The line begins where the editor's cursor stands, less the text before the cursor.
+  QRect Line() const override {
+    const QRect cursor = Editor()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QFontMetrics metrics(Editor()->font());
+    const int before = metrics.horizontalAdvance(Shown().left(Editor()->cursorPosition()));
+    return QRect(cursor.x() - before, cursor.y(), 0, cursor.height());
+  }
 
   int Part(const QDate& date) const {
     switch (Field()->currentSection()) {
@@ -130,4 +131,11 @@ QAccessibleInterface* DateFieldFactory(const QString& className, QObject* object
 void InstallDateFieldAccessibility() {
   static const bool installed = (QAccessible::installFactory(DateFieldFactory), true);
   (void)installed;
+}
+
+void DateFieldTyped(QDateEdit* field) {
+  QAccessibleInterface* date = QAccessible::queryAccessibleInterface(field);
+  if (!date || !date->valueInterface()) return;
+  QAccessibleValueChangeEvent event(field, date->valueInterface()->currentValue());
+  QAccessible::updateAccessibility(&event);
 }

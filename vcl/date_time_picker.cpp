@@ -211,6 +211,7 @@ class DateField : public QDateEdit {
     else
       setDate(DayInMonth(shown.year(), std::min(number, 12), shown.day()));
     setSelectedSection(section);
+    DateFieldTyped(this);
   }
 
   // Whatever was being typed into a field is done: another key, a click, the focus going.

@@ -183,6 +183,20 @@ TEST_F(AccessibilityTest, TheDateFieldSpeaksItsDateAndStepsTheFieldWithTheCursor
   EXPECT_EQ(field->valueInterface()->currentValue().toDouble(), 11.0);
   EXPECT_EQ(field->valueInterface()->maximumValue().toDouble(), 31.0);
 
+  // The field chosen is the selection; each character stands where it is painted, in order.
+  QAccessibleTextInterface* text = field->textInterface();
+  int start = -1, end = -1;
+  ASSERT_EQ(text->selectionCount(), 1);
+  text->selection(0, &start, &end);
+  EXPECT_EQ(shown.mid(start, end - start), "11");
+  const QRect box(WidgetOf(*Find<TDateTimePicker>("Field"))->mapToGlobal(QPoint(0, 0)),
+                  QSize(137, 21));
+  for (int i = 1; i < shown.size(); ++i) {
+    EXPECT_TRUE(box.contains(text->characterRect(i))) << i;
+    EXPECT_GT(text->characterRect(i).x(), text->characterRect(i - 1).x()) << i;
+  }
+  EXPECT_EQ(text->offsetAtPoint(text->characterRect(3).center()), 3);
+
   field->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
   EXPECT_EQ(Find<TDateTimePicker>("Field")->Date(), (TDate{1980, 3, 12}));
   EXPECT_EQ(Form().changes, 1);
@@ -198,6 +212,9 @@ TEST_F(AccessibilityTest, TheListKeepsItsNameAndReportsTheEntryShown) {
   QAccessibleInterface* list = Child(QAccessible::ComboBox, "Месяц");
   EXPECT_EQ(list->text(QAccessible::Name), "Месяц");
   EXPECT_EQ(list->text(QAccessible::Value), "Март");
+  ASSERT_NE(list->textInterface(), nullptr);
+  EXPECT_EQ(list->textInterface()->text(0, list->textInterface()->characterCount()), "Март");
+  EXPECT_TRUE(list->rect().contains(list->textInterface()->characterRect(0)));
   ASSERT_EQ(list->childCount(), 1);
   QAccessibleInterface* entries = list->child(0);
   std::vector<QString> selected;

@@ -3,6 +3,7 @@
 // How the library's controls reach Qt's accessibility, and through it AT-SPI: the surfaces of
 // forms and panels present their painted children, the date field speaks its date.
 
+class QDateEdit;
 class QWidget;
 class TGraphicControl;
 class TWinControl;
@@ -20,3 +21,5 @@ void ForgetPaintedAccessible(const TGraphicControl& control);
 
 // The date field's value, text and actions for assistive technology; once is enough.
 void InstallDateFieldAccessibility();
+// Tells assistive technology that digits typed changed the date: the editor tells only of steps.
+void DateFieldTyped(QDateEdit* field);
