@@ -118,6 +118,17 @@ class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionI
     return state;
   }
 
+  // The texts of a dialog are what it says: they label it, and it reads them as its
+  // description, so that a screen reader tells them all when it opens.
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    QAccessibleInterface* surface = parent();
+    if (!(match & QAccessible::Labelled) || control_->AccessibleRole() != arStaticText ||
+        !surface || surface->role() != QAccessible::Dialog)
+      return {};
+    return {{surface, QAccessible::Labelled}};
+  }
+
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface && Pressable(*control_))
       return static_cast<QAccessibleActionInterface*>(this);
@@ -194,6 +205,12 @@ class SurfaceAccessible : public QAccessibleWidget {
     const auto found = std::find(children.begin(), children.end(), child);
     return found == children.end() ? -1 : static_cast<int>(found - children.begin());
   }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description && role() == QAccessible::Dialog &&
+        widget()->accessibleDescription().isEmpty())
+      return Texts();
+    return QAccessibleWidget::text(t);
+  }
   QAccessibleInterface* childAt(int x, int y) const override {
     const auto children = Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
@@ -206,6 +223,21 @@ class SurfaceAccessible : public QAccessibleWidget {
     const auto* form = dynamic_cast<const TForm*>(control);
     if (!form) return QAccessible::Client;
     return form->BorderStyle() == bsDialog ? QAccessible::Dialog : QAccessible::Window;
+  }
+
+  // The texts it shows, in reading order: row by row, left to right.
+  QString Texts() const {
+    std::vector<const TGraphicControl*> texts;
+    for (int i = 0; i < control_->ControlCount(); ++i) {
+      auto* painted = dynamic_cast<const TGraphicControl*>(control_->Controls(i));
+      if (painted && Textual(*painted) && Shows(*painted)) texts.push_back(painted);
+    }
+    std::stable_sort(texts.begin(), texts.end(), [](const TControl* a, const TControl* b) {
+      return std::pair(a->Top(), a->Left()) < std::pair(b->Top(), b->Left());
+    });
+    QStringList names;
+    for (const TGraphicControl* text : texts) names << NameOf(*text);
+    return names.join(u' ');
   }
 
   std::vector<QAccessibleInterface*> Children() const {

@@ -224,6 +224,47 @@ TEST_F(AccessibilityTest, TheListKeepsItsNameAndReportsTheEntryShown) {
   EXPECT_EQ(selected, std::vector<QString>{"Март"});
 }
 
+// A dialog says its texts when it opens: they label it, and they are its description, read
+// row by row, left to right, whatever order the form made them in.
+TEST_F(AccessibilityTest, ADialogIsDescribedByItsTextsInReadingOrder) {
+  CountingForm dialog;
+  dialog.Read(R"(object d: TForm
+  BorderStyle = bsDialog
+  Caption = 'О программе...'
+  object Second: TLabel
+    Left = 90
+    Top = 40
+    Caption = 'справа'
+  end
+  object First: TLabel
+    Left = 10
+    Top = 40
+    Caption = 'слева'
+  end
+  object Top: TLabel
+    Left = 50
+    Top = 10
+    Caption = 'Заголовок'
+  end
+  object Hidden: TLabel
+    Left = 10
+    Top = 60
+    Caption = 'скрыт'
+    AccessibleRole = arNone
+  end
+end
+)");
+  dialog.Show();
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(WidgetOf(dialog));
+  EXPECT_EQ(box->role(), QAccessible::Dialog);
+  EXPECT_EQ(box->text(QAccessible::Description), "Заголовок слева справа");
+  const auto relations = box->child(0)->relations(QAccessible::Labelled);
+  ASSERT_EQ(relations.size(), 1);
+  EXPECT_EQ(relations[0].first, box);
+  EXPECT_TRUE(FormInterface()->child(0)->relations(QAccessible::Labelled).isEmpty())
+      << "a window's labels label their controls only";
+}
+
 TEST_F(AccessibilityTest, AFocusControlThatIsNoWindowedControlIsRefused) {
   const DfmError error = ReadFailure(R"(object f: TForm
   object A: TLabel
