@@ -10,8 +10,8 @@ import time
 from harness import Failure
 
 _RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.M)
-# After the closing quote Orca writes the voice's name and settings, or None.
-_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\}|None)?$", re.S)
+# After the closing quote Orca writes the voice's name and settings, a list of them, or None.
+_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)? ?(?:\{.*\}|\[.*\]|None)?$", re.S)
 # The indent of a record's further lines.
 _INDENT = "\n" + " " * 18
 
