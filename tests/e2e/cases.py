@@ -42,6 +42,35 @@ ABOUT_BUTTON = (450, 261)
 MOTHER_MONTH = 8
 FATHER_MONTH = 3
 
+# Written down once from the rules, not from the program: the parents' birth months give the
+# pair code, the pair code the curve the cycle starts at, the conception month the curve along
+# the cycle, and the sign of that curve on day 16 the verdict. Mother August, father March:
+# pair code 12, the cycle starts at curve 8 (January), so curves 8, 9, 10, 11, 12, 1, 2, 3, 4,
+# 5, 6, 7. Mother March, father March: pair code 3, the cycle starts at curve 4. Curves 1, 2,
+# 4, 5, 6 and 10 are above zero on day 16 (a boy), the others below (a girl).
+VERDICTS = {
+    (8, 3): "girl girl boy girl girl boy boy girl boy boy boy girl".split(),
+    (3, 3): "boy boy boy girl girl girl boy girl girl boy boy girl".split(),
+}
+# Thirty days have April, June, September and November; February has 28 here, whatever the year.
+DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+# The charts as they must look, drawn once and looked at (tests/e2e/charts): the pictures of the
+# months the cases pick.
+CHARTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "charts")
+
+
+def reference_chart(mother_month, father_month, month):
+    name = f"mother{mother_month:02d}-father{father_month:02d}-month{month:02d}.png"
+    return Picture.from_file(os.path.join(CHARTS, name))
+
+
+def word_footprint(verdict):
+    """The pixels of its label that the verdict's word changes, whatever the chart under it:
+    white in tests/e2e/charts/word-boy.png and word-girl.png, looked at."""
+    mask = Picture.from_file(os.path.join(CHARTS, f"word-{verdict}.png"))
+    return {(x, y) for y in range(mask.height) for x in range(mask.width)
+            if mask.pixel(x, y) == (255, 255, 255)}
+
 
 class Session:
     """One run of the program, with what the cases share."""
@@ -59,7 +88,6 @@ class Session:
                                LC_ALL="", **traced)
         self.mother_month = MOTHER_MONTH
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-charts-")
-        self.shown_word = None  # the verdict label showing its word: "boy", "girl" or None
 
     def main_window(self):
         """Waits for the main window to be shown and painted; moves the pointer off it."""
@@ -69,19 +97,20 @@ class Session:
         return window
 
     def expected_chart(self, month):
-        path = os.path.join(self.folder.name, f"chart-{month}.ppm")
-        verdict, days = run(self.render_chart, self.mother_month, FATHER_MONTH, month,
-                            path).split()
-        with open(path, "rb") as chart:
-            return Picture.from_ppm(chart.read()), verdict, int(days)
+        return (reference_chart(self.mother_month, FATHER_MONTH, month),
+                VERDICTS[self.mother_month, FATHER_MONTH][month - 1], DAYS[month - 1])
+
+    def save_drawn_chart(self, month):
+        """What the program's own drawing code makes of the month, beside the failure's
+        screenshot, for a person to tell a drawing fault from a fault on the screen."""
+        path = os.path.join(self.folder.name, "drawn.ppm")
+        run(self.render_chart, self.mother_month, FATHER_MONTH, month, path)
+        run("convert", path, f"e2e-drawn-chart-{month}.png", allow_failure=True)
 
     def pick_and_check(self, window, keys, month, delay=60):
         """Presses keys in the month list and checks that the month's result is shown."""
         expected, verdict, days = self.expected_chart(month)
-        if verdict != "unchanged":
-            self.shown_word = verdict
-        shown_in, empty = {"boy": (BOY_LABEL, GIRL_LABEL), "girl": (GIRL_LABEL, BOY_LABEL),
-                           None: (None, None)}[self.shown_word]
+        shown_in, empty = {"boy": (BOY_LABEL, GIRL_LABEL), "girl": (GIRL_LABEL, BOY_LABEL)}[verdict]
         labels = [BOY_LABEL.moved(-CHART.x, -CHART.y), GIRL_LABEL.moved(-CHART.x, -CHART.y)]
         what = f"month {month} ({days} days, {verdict})"
         key(*keys, delay=delay)
@@ -95,15 +124,16 @@ class Session:
         try:
             wait_for(chart_shown, f"the chart of {what}", 10)
         except Failure:
+            self.save_drawn_chart(month)
             check_same(last["chart"], expected, f"the chart of {what} on the screen", labels)
         differences = last["chart"].differences(expected)  # now only inside the labels
-        if shown_in is None:
-            check(not differences, f"{what}: a verdict label shows a word")
-            return
         own = shown_in.moved(-CHART.x, -CHART.y)
         other = empty.moved(-CHART.x, -CHART.y)
-        word = [p for p in differences if own.contains(*p)]
-        check(len(word) >= 20, f"{what}: the word is missing from its label ({len(word)} pixels)")
+        word = {(x - own.x, y - own.y) for x, y in differences if own.contains(x, y)}
+        expected_word = word_footprint(verdict)
+        check(word == expected_word, f"{what}: the word in its label changes {len(word)} pixels, "
+              f"{len(word ^ expected_word)} of them or of the word's {len(expected_word)} not "
+              f"where the word's do")
         stray = [p for p in differences if other.contains(*p)]
         check(not stray, f"{what}: the other verdict label is not empty ({len(stray)} pixels)")
 
@@ -229,7 +259,7 @@ def case_startup(session):
 
 def case_months(session):
     """A key in the month list picks a month; the chart and the verdict shown are those the
-    program's drawing code makes; a date changed with the keys clears the result."""
+    rules give; a date changed with the keys clears the result."""
     window = session.main_window()
     start = screenshot()
     background = start.crop(CHART.moved(window.rect.x, window.rect.y))
@@ -251,7 +281,6 @@ def case_months(session):
           "the mother's date did not change")
     check_same(shot.crop(LIST_FIELD.moved(window.rect.x, window.rect.y)), blank_list,
                "the month list after the date change")
-    session.shown_word = None
     session.pick_and_check(window, ["Down"], 1)
 
 

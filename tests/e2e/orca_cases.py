@@ -9,7 +9,7 @@ import time
 
 import cases
 from cases import Session
-from harness import Failure, check, wait_for
+from harness import check, wait_for
 from orca_session import keys, mark, wait_for_silence, wait_for_speech
 
 MONTH_LIST = "Месяц зачатия выпадающий список с возможностью ввода."

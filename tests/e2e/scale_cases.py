@@ -8,11 +8,11 @@ import math
 import os
 import sys
 
-from cases import (ABOUT_BUTTON, ABOUT_SIZE, BOY_LABEL, CHART, FATHER_MONTH,
-                   GIRL_LABEL, MAIN_SIZE, MOTHER_MONTH, ROOT_COLOUR, SPLASH_SIZE, about_box,
-                   check_centred, corner_faults, main)
+from cases import (ABOUT_BUTTON, ABOUT_SIZE, BOY_LABEL, CHART, FATHER_MONTH, GIRL_LABEL,
+                   MAIN_SIZE, MOTHER_MONTH, ROOT_COLOUR, SPLASH_SIZE, about_box, check_centred,
+                   corner_faults, main, reference_chart)
 from harness import (Failure, Picture, Program, Rect, check, click, key, move_pointer,
-                     pointer_window, root_window, run, screenshot, wait_for, window_geometry)
+                     pointer_window, root_window, screenshot, wait_for, window_geometry)
 
 SETUPS = {  # the device scale Qt takes, and what the user sets for it
     "dpi192": (2, {}),
@@ -137,12 +137,8 @@ class ScaledSession:
             (y + 0.5) * self.scale)
 
     def pick_january(self, window):
-        """The chart of January and the girl's word shown as the program's drawing code makes
-        them, at the scale."""
-        path = os.path.join(self.program.folder.name, "chart.ppm")
-        verdict, _ = run(self.render_chart, MOTHER_MONTH, FATHER_MONTH, 1, path).split()
-        check(verdict == "girl", f"render_chart says {verdict} for January")
-        chart = Picture.from_file(path)
+        """The chart of January and the girl's word, as they must look, shown at the scale."""
+        chart = reference_chart(MOTHER_MONTH, FATHER_MONTH, 1)
         labels = [device_rect(BOY_LABEL, self.scale), device_rect(GIRL_LABEL, self.scale)]
         key("Down")
         last = {}
