@@ -3,11 +3,12 @@
 # make run:  install what is missing, build, start the program.
 # make package: the Debian package, tiskaromervane_1.0_ARCH.deb in the build folder.
 # make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
+# make mutants: small faults put in one at a time; which tests kill each (tools/mutants.sh).
 # make bench-startup: start-up, memory and idle measurements beside a bare Qt program.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build test run package bench bench-startup heavy clean
+.PHONY: all setup build test run package bench bench-startup heavy mutants clean
 
 all: build
 
@@ -39,6 +40,9 @@ bench-startup: build
 
 heavy: build
 	tools/heavy.sh $(BUILD)
+
+mutants: build
+	tools/mutants.sh $(JOBS)
 
 # The sanitizer and fuzzing builds of make test and make heavy, and the screenshot of make run.
 clean:
