@@ -1,7 +1,5 @@
-#include "ui/about.h"
-#include "ui/logo.h"
-#include "ui/main.h"
 #include "ui/product.h"
+#include "ui/startup.h"
 #include "vcl/command_line.h"
 #include "vcl/forms.h"
 
@@ -33,11 +31,7 @@ int main(int argc, char** argv) {
   if (const auto exitCode = AnswerCommandLine(argc, argv, kCommandLine)) return *exitCode;
   TApplication application(argc, argv);
   application.SetDesktopEntry(DesktopEntry);
-  frmLogo = new TfrmLogo(Application);
-  frmLogo->Show();
-  frmLogo->Update();
-  Application->CreateForm(frmMain);
-  Application->CreateForm(frmAbout);
+  CreateWindows();
   Application->Run();
   return 0;
 }

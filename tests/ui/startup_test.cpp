@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/ui/window_test.h"
+#include "ui/startup.h"
 
 namespace vt = vcl::testing;
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"LastWholeSecond", {4294967000u, 4294967295u, 0}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The entry sequence up to the loop, with the clock replaced.
+// The entry sequence up to the loop, as the program runs it, with the clock replaced.
 class StartupTest : public WindowTest {
  protected:
   void SetUp() override {
@@ -58,11 +59,7 @@ class StartupTest : public WindowTest {
     vt::SetSleep([this](DWORD milliseconds) { ticks_ += milliseconds; });
     vt::SetShell([this](const std::string&, const std::string& file) { links_.push_back(file); });
     StartApplication();
-    frmLogo = new TfrmLogo(Application);
-    frmLogo->Show();
-    frmLogo->Update();
-    Application->CreateForm(frmMain);
-    Application->CreateForm(frmAbout);
+    CreateWindows();
   }
 
   std::vector<std::string> links_;
