@@ -82,6 +82,24 @@ TEST_F(MainWindowTest, StartsWithNoResultAndTheFocusInTheList) {
   EXPECT_EQ(form_->dtpFather->Date(), (TDate{1980, 3, 11}));
 }
 
+// What the window says, as the user reads or hears it: the months of the list and what the
+// picture buttons are called and which key each has.
+TEST_F(MainWindowTest, TheListAndThePictureButtonsSayTheirWords) {
+  const std::vector<std::string> months = {"Январь", "Февраль", "Март",     "Апрель",
+                                           "Май",    "Июнь",    "Июль",     "Август",
+                                           "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+  EXPECT_EQ(form_->cbSex->Items(), months);
+  const std::pair<TImage*, std::pair<std::string, std::string>> buttons[] = {
+      {form_->imgManual, {"Описание программы", "Клавиша F1"}},
+      {form_->imgExit, {"Выход", "Клавиша Ctrl+Q"}},
+      {form_->imgMinimize, {"Свернуть", "Клавиша Ctrl+M"}},
+      {form_->imgAbout, {"О программе", "Клавиша Shift+F1"}}};
+  for (const auto& [button, words] : buttons) {
+    EXPECT_EQ(button->AccessibleName(), words.first);
+    EXPECT_EQ(button->AccessibleDescription(), words.second);
+  }
+}
+
 struct SurfacePoint {
   const char* what;
   int x, y;
