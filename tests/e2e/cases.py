@@ -266,8 +266,8 @@ def case_months(session):
     blank_list = start.crop(LIST_FIELD.moved(window.rect.x, window.rect.y))
     mother_date = start.crop(MOTHER_DATE.moved(window.rect.x, window.rect.y))
 
-    # January to June: 31, 28, 31, 30, 31 and 30 days; girl, girl, boy, girl, girl, boy.
-    for month in range(1, 7):
+    # The whole year: each of the twelve curves once, in months of 31, 30 and 28 days.
+    for month in range(1, 13):
         session.pick_and_check(window, ["Down"], month)
 
     # Tab leads from the list to the mother's date, Up steps its first field.
@@ -320,10 +320,13 @@ def case_drag(session):
 
 
 def case_manual(session):
-    """The manual button's message box, captioned with the application title, closes on Enter,
-    and the month list has the focus again."""
+    """The manual button acts on its release, not while it is held; its message box, captioned
+    with the application title, closes on Enter, and the month list has the focus again."""
     window = session.main_window()
-    click(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
+    move_pointer(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
+    run("xdotool", "mousedown", "1")
+    stays(lambda: len(session.program.windows()) == 1, "a message box opened on the press")
+    run("xdotool", "mouseup", "1")
     manual_box_closes_on_enter(session, window)
 
 
@@ -342,6 +345,38 @@ def manual_box_closes_on_enter(session, window):
     key("Return")
     wait_for(lambda: window_geometry(box.id) is None, "the message box to close on Enter", 10)
     session.pick_and_check(window, ["Down"], 1)
+
+
+def window_icons(window_id):
+    """The pictures of the window's icon as the window manager reads them (_NET_WM_ICON): by
+    side, each a list of (alpha, red, green, blue), row after row."""
+    words = [int(w) for w in run("xprop", "-id", window_id, "-notype", "32c",
+                                 "_NET_WM_ICON").split("=", 1)[1].split(",")]
+    icons = {}
+    while words:
+        width, height, words = words[0], words[1], words[2:]
+        pixels, words = words[:width * height], words[width * height:]
+        icons[width] = [(p >> 24 & 255, p >> 16 & 255, p >> 8 & 255, p & 255) for p in pixels]
+    return icons
+
+
+def case_icon(session):
+    """The window's icon holds each size as drawn (ui/icon/TiskaroMervane-N.png, read by
+    ImageMagick): opaque where the drawing is at least half opaque, of the drawing's grey."""
+    window = session.main_window()
+    icons = window_icons(window.id)
+    for side in (16, 22, 24, 32, 48):
+        check(side in icons, f"the window's icon has no {side} x {side} picture: {sorted(icons)}")
+        path = os.path.join(session.source_dir, "ui", "icon", f"TiskaroMervane-{side}.png")
+        drawn = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], check=True,
+                               capture_output=True).stdout
+        wrong = 0
+        for i, (alpha, red, green, blue) in enumerate(icons[side]):
+            grey, opaque = drawn[4 * i], drawn[4 * i + 3] >= 128
+            if (alpha == 255) != opaque or (opaque and (red, green, blue) != (grey,) * 3):
+                wrong += 1
+        check(not wrong, f"{wrong} of the {side * side} pixels of the {side} x {side} icon are "
+              "not as drawn")
 
 
 def case_manual_minimise(session):
