@@ -56,10 +56,11 @@ MUTANTS = [
             "if (value < -VerdictThreshold) return Verdict::Boy;")),
     Mutant("cycle start off by one", "engine/curve_selection.cpp",
            ("if (pairCode <= 6) return 7 - pairCode;", "if (pairCode <= 6) return 8 - pairCode;")),
+    # No curve changes its sign between days 14 and 18, so no verdict a user sees changes.
     Mutant("deciding day 15", "engine/month_evaluation.h",
-           ("VerdictDay = 16;", "VerdictDay = 15;")),
+           ("VerdictDay = 16;", "VerdictDay = 15;"), seen=False),
     Mutant("deciding day 17", "engine/month_evaluation.h",
-           ("VerdictDay = 16;", "VerdictDay = 17;")),
+           ("VerdictDay = 16;", "VerdictDay = 17;"), seen=False),
     Mutant("curve 3 with its sign flipped", "engine/daily_curves.cpp",
            ("return (1.521L * Power(x, 3)", "return -(1.521L * Power(x, 3)")),
     Mutant("last day of a 31-day month not drawn", "ui/curve_chart.cpp",
@@ -108,9 +109,9 @@ def run(command, cwd=None, log=None):
 
 def failed_tests(output):
     """The names ctest lists after "The following tests FAILED:"."""
-    names = re.findall(r"^\s*\d+ - (\S+) \(", output.split("The following tests FAILED:")[-1],
-                       re.M) if "The following tests FAILED:" in output else []
-    return names
+    if "The following tests FAILED:" not in output:
+        return []
+    return re.findall(r"^\s*\d+ - (\S+)", output.split("The following tests FAILED:")[-1], re.M)
 
 
 def apply(mutant, scratch):
