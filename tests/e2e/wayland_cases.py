@@ -33,6 +33,10 @@ TITLE_BAR_MINIMISE = 60
 TITLE_BAR_RAISE = 15
 
 TRIES = 6  # weston dropping the same input six times in a row is not what makes a case fail
+# In the program's WAYLAND_DEBUG log: a press ("1") or release ("0") of the left button
+# (BTN_LEFT, 272) that its connection received, and a move of its window that it asked for.
+INPUT_LINE = re.compile(r"^\[\s*[\d.]+\]\s+(?:wl_pointer@\d+\.button\(\d+, \d+, 272, ([01])\)|"
+                        r"(-> xdg_toplevel@\d+\.move\())", re.M)
 
 
 class WestonSession(Session):
@@ -42,7 +46,8 @@ class WestonSession(Session):
         self.nested = setup == "wayland-nested"
         rest()
         self.desktop = wait_for(desktop_drawn, "weston's desktop")
-        super().__init__(setup, program, render_chart, source_dir)
+        # The program's Wayland log tells whether weston handed it an input.
+        super().__init__(setup, program, render_chart, source_dir, trace=True)
         pictures = os.path.join(source_dir, "ui")
         self.background = Picture.from_file(os.path.join(pictures, "main/background.jpg"))
         self.splash = Picture.from_file(os.path.join(pictures, "logo/splash.jpg"))
@@ -102,23 +107,44 @@ def find_window(shot, part, part_at, size):
     return Rect(x - part_at[0], y - part_at[1], *size)
 
 
-def retried(act, done, what, settle=3.0):
-    """Acts until done answers something true, at most TRIES times, gives back that answer and
-    says how many tries it took; weston nested in X drops some input."""
+def wayland_input(session):
+    """What the program's Wayland connection has seen of the pointer so far, in order: "1" for
+    a press of the left button, "0" for its release, "move" for a move it asked for."""
+    with open(session.program.log_path, errors="replace") as log:
+        return [state or "move" for state, _ in INPUT_LINE.findall(log.read())]
+
+
+def clicked(seen):
+    """A press and then its release reached the program."""
+    return "1" in seen and "0" in seen[seen.index("1"):]
+
+
+def pressed_unmoved(seen):
+    """A press reached the program and it asked for no move."""
+    return "1" in seen and "move" not in seen
+
+
+def retried(session, act, done, what, ignored=clicked, settle=3.0):
+    """Acts until done answers something true and gives back that answer, saying on which try it
+    took effect. weston nested in X drops some input: a try is made again only when the
+    program's Wayland log shows that the input never reached it whole; where it shows that the
+    program got what it needed (ignored answers true of what it saw) and did nothing, the case
+    fails."""
     for attempt in range(1, TRIES + 1):
-        answer = attempt > 1 and done()  # a try that took effect late
-        if answer:
-            attempt -= 1
-        else:
-            act()
-            rest()
-            try:
-                answer = wait_for(done, what, settle)
-            except Failure:
-                continue
-        print(f"{what}: took effect on try {attempt} of {TRIES}")
-        return answer
-    raise Failure(f"{what}: no effect in {TRIES} tries")
+        before = len(wayland_input(session))
+        act()
+        rest()
+        try:
+            answer = wait_for(done, what, settle)
+            print(f"{what}: took effect on try {attempt} of {TRIES}")
+            return answer
+        except Failure:
+            seen = wayland_input(session)[before:]
+            if ignored(seen):
+                raise Failure(f"{what}: the program got it on try {attempt} ({seen}) and did "
+                              "nothing") from None
+            print(f"{what}: try {attempt} did not reach the program whole ({seen}); again")
+    raise Failure(f"{what}: weston dropped it {TRIES} times")
 
 
 def click_at(rect, point):
@@ -211,8 +237,8 @@ def drag_window(session, place, start, move, what):
         found["rect"] = session.find_main(screenshot())
         return found["rect"] not in (None, place)
 
-    retried(lambda: drag(place.x + start[0], place.y + start[1], *move), moved,
-            f"a drag by {move} from {what}")
+    retried(session, lambda: drag(place.x + start[0], place.y + start[1], *move), moved,
+            f"a drag by {move} from {what}", ignored=pressed_unmoved)
     check(found["rect"] == target,
           f"a drag by {move} from {what} moved the window from ({place.x}, {place.y}) to "
           f"{found['rect'] and (found['rect'].x, found['rect'].y)}, not ({target.x}, {target.y})")
@@ -253,7 +279,7 @@ def survives(session, box, what):
 
 
 def open_about(session, window, what="the About button"):
-    return retried(lambda: click_at(window.rect, ABOUT_BUTTON),
+    return retried(session, lambda: click_at(window.rect, ABOUT_BUTTON),
                    lambda: session.find_about(screenshot()), what)
 
 
@@ -276,7 +302,7 @@ def case_about_title_bar(session):
         shaped = [j for j in range(12) if len(set(spot.pixel(i, j) for i in range(12))) > 1]
         check(not shaped, f"the About box's title bar shows a {name} button "
                           f"({len(shaped)} rows of more than one colour where it would be)")
-    retried(lambda: click_at(box, title_bar_spot(box, TITLE_BAR_CLOSE)),
+    retried(session, lambda: click_at(box, title_bar_spot(box, TITLE_BAR_CLOSE)),
             lambda: session.find_about(screenshot()) is None, "the About box's close box")
     check(session.alive(), "the program ended when the About box closed")
     # Weston does not hand the keyboard back to the main window; a click on it does, unless
@@ -295,11 +321,19 @@ def case_about_presses(session):
     box = open_about(session, window)
     pressed = []
     for name, from_right in (("maximise", TITLE_BAR_MAXIMISE), ("minimise", TITLE_BAR_MINIMISE)):
-        for _ in range(2):  # weston drops some clicks; a second apart, so never a double click
+        for attempt in range(1, TRIES + 1):  # a second apart, so never a double click
+            before = len(wayland_input(session))
             click_at(box, title_bar_spot(box, from_right))
             rest()
-            pressed.append(name)
-            survives(session, box, f"presses where {', '.join(pressed)} would be")
+            survives(session, box, f"a press where {name} would be")
+            # The program's own title bar asks for a move at the press, so the release goes
+            # to weston: the press reaching the program is the press tried.
+            if "1" in wayland_input(session)[before:]:
+                print(f"the press where {name} would be reached the program on try {attempt}")
+                break
+        else:
+            raise Failure(f"weston dropped the press where {name} would be {TRIES} times")
+        pressed.append(name)
     close_about_on_enter(session)
 
 
@@ -314,7 +348,8 @@ def case_manual(session):
     def box_shown():
         return screenshot().differences(before, outside)
 
-    retried(lambda: click_at(window.rect, cases.MANUAL_BUTTON), box_shown, "the manual button")
+    retried(session, lambda: click_at(window.rect, cases.MANUAL_BUTTON), box_shown,
+            "the manual button")
     check(session.alive(), "the program ended with the message box")
     key("Return")
     wait_for(lambda: not screenshot().differences(before, outside), "the message box to close")
@@ -324,7 +359,7 @@ def case_manual(session):
 def case_exit(session):
     """The exit button ends the program with exit code 0."""
     window = session.main_window()
-    retried(lambda: click_at(window.rect, EXIT_BUTTON), lambda: not session.alive(),
+    retried(session, lambda: click_at(window.rect, EXIT_BUTTON), lambda: not session.alive(),
             "the exit button", settle=5.0)
     code = session.program.exit_code(1)
     check(code == 0, f"the program ended with exit code {code}")
