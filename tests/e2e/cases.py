@@ -54,20 +54,20 @@ VERDICTS = {
 }
 # Thirty days have April, June, September and November; February has 28 here, whatever the year.
 DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
-# The charts as they must look, drawn once and looked at (tests/e2e/charts): the pictures of the
-# months the cases pick.
-CHARTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "charts")
+# Pictures of what the windows must show, drawn once and looked at: the charts of the months the
+# cases pick, the verdicts' words, the manual's message.
+REFERENCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "references")
 
 
 def reference_chart(mother_month, father_month, month):
     name = f"mother{mother_month:02d}-father{father_month:02d}-month{month:02d}.png"
-    return Picture.from_file(os.path.join(CHARTS, name))
+    return Picture.from_file(os.path.join(REFERENCES, name))
 
 
 def word_footprint(verdict):
     """The pixels of its label that the verdict's word changes, whatever the chart under it:
-    white in tests/e2e/charts/word-boy.png and word-girl.png, looked at."""
-    mask = Picture.from_file(os.path.join(CHARTS, f"word-{verdict}.png"))
+    white in references/word-boy.png and word-girl.png."""
+    mask = Picture.from_file(os.path.join(REFERENCES, f"word-{verdict}.png"))
     return {(x, y) for y in range(mask.height) for x in range(mask.width)
             if mask.pixel(x, y) == (255, 255, 255)}
 
@@ -337,11 +337,23 @@ def case_key_manual(session):
     manual_box_closes_on_enter(session, window)
 
 
+def manual_message():
+    """The manual's message box as it must look inside its frame: its text and its button."""
+    return Picture.from_file(os.path.join(REFERENCES, "manual-message.png"))
+
+
 def manual_box_closes_on_enter(session, window):
     box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
                    "the message box")
     check(window_name(box.id) == TITLE, f"the message box is captioned {window_name(box.id)!r}")
     move_pointer(1, 1)
+    expected = manual_message()
+    check((box.rect.width, box.rect.height) == (expected.width, expected.height),
+          f"the message box is {box.rect.width} x {box.rect.height}")
+    try:
+        wait_for(lambda: not screenshot().crop(box.rect).differences(expected), "the message", 5)
+    except Failure:
+        check_same(screenshot().crop(box.rect), expected, "the message box")
     key("Return")
     wait_for(lambda: window_geometry(box.id) is None, "the message box to close on Enter", 10)
     session.pick_and_check(window, ["Down"], 1)

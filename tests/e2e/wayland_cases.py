@@ -341,18 +341,16 @@ def case_manual(session):
     """The manual's message box, frameless there with a title bar the program draws, comes up
     and closes on Enter, and the program lives on."""
     window = session.main_window()
-    before = screenshot()
-    # The main window's pressed button is not the box, nor the panel's clock.
-    outside = [window.rect, Rect(0, 0, before.width, PANEL_HEIGHT)]
+    message = cases.manual_message()
 
     def box_shown():
-        return screenshot().differences(before, outside)
+        return screenshot().find(message)
 
     retried(session, lambda: click_at(window.rect, cases.MANUAL_BUTTON), box_shown,
             "the manual button")
     check(session.alive(), "the program ended with the message box")
     key("Return")
-    wait_for(lambda: not screenshot().differences(before, outside), "the message box to close")
+    wait_for(lambda: not box_shown(), "the message box to close")
     check(session.alive(), "the program ended when the message box closed")
 
 

@@ -242,7 +242,7 @@ TEST_F(CurveChartTest, WorkedMonthsLookAsTheirReferencePictures) {
     std::snprintf(name, sizeof name, "/mother%02d-father%02d-month%02d.png", c.mother, c.father,
                   c.month);
     SCOPED_TRACE(name);
-    const QImage reference(QString::fromUtf8(TM_CHARTS) + QString::fromUtf8(name));
+    const QImage reference(QString::fromUtf8(TM_REFERENCES) + QString::fromUtf8(name));
     ASSERT_EQ(reference.size(), QSize(kWidth, kHeight));
     Pixels expected;
     for (int y = 0; y < kHeight; ++y) {
