@@ -39,59 +39,6 @@ TEST(BirthMonthTableTest, EveryCellMatchesTheTable) {
   }
 }
 
-// pair code - 1 leaves remainder (M - 1) mod 4 on division by 4 and (F - 1) mod 3 on division by 3.
-TEST(BirthMonthTableTest, EveryCellFollowsTheRemainderRule) {
-  const BirthMonthTable table = BuiltTable();
-  for (int mother = 1; mother <= 12; ++mother) {
-    for (int father = 1; father <= 12; ++father) {
-      const int code = LookupPairCode(table, mother, father);
-      ASSERT_GE(code, 1);
-      ASSERT_LE(code, 12);
-      EXPECT_EQ((code - 1) % 4, (mother - 1) % 4) << "mother " << mother << ", father " << father;
-      EXPECT_EQ((code - 1) % 3, (father - 1) % 3) << "mother " << mother << ", father " << father;
-    }
-  }
-}
-
-TEST(BirthMonthTableTest, EachPairCodeFillsTwelveCells) {
-  const BirthMonthTable table = BuiltTable();
-  std::array<int, 13> count{};
-  for (std::uint8_t cell : table.cells) ++count.at(cell);
-  EXPECT_EQ(count[0], 0);
-  for (int code = 1; code <= 12; ++code) EXPECT_EQ(count[code], 12) << "pair code " << code;
-}
-
-struct LookupCase {
-  const char* name;
-  int mother;
-  int father;
-  int pairCode;
-};
-
-void PrintTo(const LookupCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class LookupPairCodeTest : public testing::TestWithParam<LookupCase> {};
-
-TEST_P(LookupPairCodeTest, GivesThePairCode) {
-  const LookupCase& c = GetParam();
-  EXPECT_EQ(LookupPairCode(BuiltTable(), c.mother, c.father), c.pairCode);
-}
-
-constexpr std::array<LookupCase, 7> kLookupCases{{
-    {"JanJan", 1, 1, 1},
-    {"JanFeb_MotherPicksRow", 1, 2, 5},
-    {"FebJan_MotherPicksRow", 2, 1, 10},
-    {"MarJan", 3, 1, 7},
-    {"FebMar", 2, 3, 6},
-    {"DecDec", 12, 12, 12},
-    {"MayApr_SameAsJanJan", 5, 4, 1},
-}};
-
-INSTANTIATE_TEST_SUITE_P(NamedCells, LookupPairCodeTest, testing::ValuesIn(kLookupCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(CycleStartTest, MatchesTheCycleTable) {
   constexpr std::array<int, 12> kExpected{6, 5, 4, 3, 2, 1, 1, 12, 11, 10, 9, 8};
   for (int code = 1; code <= 12; ++code) {

@@ -43,10 +43,12 @@ void ExpectIdentical(const MonthEvaluation& a, const MonthEvaluation& b) {
   }
 }
 
+// Thirty days have April, June, September and November; February has 28, whatever the year;
+// all the rest have 31.
 TEST(DaysInMonthTest, FebruaryAlwaysHasTwentyEightDays) {
-  constexpr std::array<int, 12> kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int month = 1; month <= 12; ++month) {
-    EXPECT_EQ(DaysInMonth(month), kLengths[month - 1]) << "month " << month;
+    const bool thirty = month == 4 || month == 6 || month == 9 || month == 11;
+    EXPECT_EQ(DaysInMonth(month), month == 2 ? 28 : thirty ? 30 : 31) << "month " << month;
   }
 }
 
