@@ -49,9 +49,19 @@ class DesktopSession(Session):
         return find_window(shot, self.photo, ABOUT_PHOTO_AT, ABOUT_SIZE)
 
     def main_window(self):
+        """The main window, found by its picture, once two screenshots of it a moment apart
+        agree: on a loaded machine its date fields may come a frame after the rest."""
         rect = wait_for(lambda: self.find_main(screenshot()), "the main window", 60)
         rest()
-        return Rect(rect.x, rect.y, rect.width, rect.height)
+        rect = Rect(rect.x, rect.y, rect.width, rect.height)
+
+        def settled():
+            first = screenshot().crop(rect)
+            time.sleep(0.2)
+            return not screenshot().crop(rect).differences(first)
+
+        wait_for(settled, "the main window to settle", 10)
+        return rect
 
     def alive(self):
         return self.program.process.poll() is None
