@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
 
 namespace {
 
@@ -46,58 +45,28 @@ TEST(CycleStartTest, MatchesTheCycleTable) {
   }
 }
 
-struct SelectCase {
-  const char* name;
-  int pairCode;
-  int conceptionMonth;
-  int curve;
-};
-
-void PrintTo(const SelectCase& c, std::ostream* out) {
-  *out << c.name;
-}
-
-class SelectCurveTest : public testing::TestWithParam<SelectCase> {};
-
-TEST_P(SelectCurveTest, GivesTheCurve) {
-  const SelectCase& c = GetParam();
-  EXPECT_EQ(SelectCurve(c.pairCode, c.conceptionMonth), c.curve);
-}
-
-// Pair code 7 starts at curve 1: mother born in March, father in January.
-constexpr std::array<SelectCase, 9> kSelectCases{{
-    {"Code1Jan_CycleStart", 1, 1, 6},
-    {"Code1Jul_LastBeforeWrap", 1, 7, 12},
-    {"Code1Aug_WrapsToOne", 1, 8, 1},
-    {"Code12Jan", 12, 1, 8},
-    {"Code8Jan", 8, 1, 12},
-    {"Code8Feb_WrapsToOne", 8, 2, 1},
-    {"Code7Jan", 7, 1, 1},
-    {"Code7Jul", 7, 7, 7},
-    {"Code2Dec", 2, 12, 4},
+// The curve of each pair code in each conception month, January first: the cycle begins at
+// the pair code's cycle start and goes on by one, 13 becoming 1. Written out by hand.
+constexpr std::array<std::array<int, 12>, 12> kCurveOfPairCode{{
+    { 6,  7,  8,  9, 10, 11, 12,  1,  2,  3,  4,  5},  // pair code 1
+    { 5,  6,  7,  8,  9, 10, 11, 12,  1,  2,  3,  4},  // pair code 2
+    { 4,  5,  6,  7,  8,  9, 10, 11, 12,  1,  2,  3},  // pair code 3
+    { 3,  4,  5,  6,  7,  8,  9, 10, 11, 12,  1,  2},  // pair code 4
+    { 2,  3,  4,  5,  6,  7,  8,  9, 10, 11, 12,  1},  // pair code 5
+    { 1,  2,  3,  4,  5,  6,  7,  8,  9, 10, 11, 12},  // pair code 6
+    { 1,  2,  3,  4,  5,  6,  7,  8,  9, 10, 11, 12},  // pair code 7: no cycle begins at 7
+    {12,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10, 11},  // pair code 8
+    {11, 12,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10},  // pair code 9
+    {10, 11, 12,  1,  2,  3,  4,  5,  6,  7,  8,  9},  // pair code 10
+    { 9, 10, 11, 12,  1,  2,  3,  4,  5,  6,  7,  8},  // pair code 11
+    { 8,  9, 10, 11, 12,  1,  2,  3,  4,  5,  6,  7},  // pair code 12
 }};
 
-INSTANTIATE_TEST_SUITE_P(Cycles, SelectCurveTest, testing::ValuesIn(kSelectCases),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SelectCurveTest, PairCodesSixAndSevenSelectTheConceptionMonth) {
-  for (int month = 1; month <= 12; ++month) {
-    EXPECT_EQ(SelectCurve(6, month), month) << "month " << month;
-    EXPECT_EQ(SelectCurve(7, month), month) << "month " << month;
-  }
-}
-
-TEST(SelectCurveTest, EachPairCodeRunsThroughAllTwelveCurves) {
+TEST(SelectCurveTest, EveryPairCodeAndMonthGivesItsCurve) {
   for (int code = 1; code <= 12; ++code) {
-    std::array<int, 13> seen{};
     for (int month = 1; month <= 12; ++month) {
-      const int curve = SelectCurve(code, month);
-      ASSERT_GE(curve, 1);
-      ASSERT_LE(curve, 12);
-      ++seen[curve];
-    }
-    for (int curve = 1; curve <= 12; ++curve) {
-      EXPECT_EQ(seen[curve], 1) << "pair code " << code << ", curve " << curve;
+      EXPECT_EQ(SelectCurve(code, month), kCurveOfPairCode[code - 1][month - 1])
+          << "pair code " << code << ", month " << month;
     }
   }
 }
