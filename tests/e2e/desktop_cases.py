@@ -4,15 +4,14 @@ Wayland ones nested in it; xdotool there is the mouse and the keyboard, and its 
 the desktop shows. Every window is found by a picture of its own, never by its place.
 Usage: desktop_cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR"""
 
-import os
 import re
 import time
 
 import cases
-from cases import ABOUT_BUTTON, ABOUT_SIZE, MAIN_SIZE, MINIMIZE_BUTTON, Session
-from harness import (Failure, Picture, Rect, check, click, drag, frame_extents, key, move_pointer,
-                     run, screenshot, stays, tap, wait_for, window_name, window_state)
-from wayland_cases import ABOUT_PHOTO_AT, BACKGROUND_MARK, find_window
+from cases import ABOUT_BUTTON, MINIMIZE_BUTTON, Session
+from harness import (Failure, Rect, check, click, drag, frame_extents, key, move_pointer, run,
+                     screenshot, stays, tap, wait_for, window_name, window_state)
+from wayland_cases import FoundByPictures
 
 WAYLAND = {"mutter-wayland", "kwin-wayland", "sway"}
 REST = (4, 1016)  # where the pointer rests for every screenshot, away from every window
@@ -24,7 +23,7 @@ def rest():
     move_pointer(*REST)
 
 
-class DesktopSession(Session):
+class DesktopSession(FoundByPictures, Session):
     def __init__(self, setup, program, render_chart, source_dir):
         self.wayland = setup in WAYLAND
         self.program_path = program
@@ -33,20 +32,7 @@ class DesktopSession(Session):
         # On Wayland the client's requests are logged, to read what the compositor was told.
         super().__init__(setup, program, render_chart, source_dir, wayland=self.wayland,
                          trace=self.wayland)
-        pictures = os.path.join(source_dir, "ui")
-        self.background = Picture.from_file(os.path.join(pictures, "main/background.jpg"))
-        self.splash = Picture.from_file(os.path.join(pictures, "logo/splash.jpg"))
-        self.photo = Picture.from_file(os.path.join(pictures, "about/photo.bmp"))
-
-    def find_main(self, shot):
-        return find_window(shot, self.background.crop(BACKGROUND_MARK),
-                           (BACKGROUND_MARK.x, BACKGROUND_MARK.y), MAIN_SIZE)
-
-    def find_splash(self, shot):
-        return find_window(shot, self.splash, (0, 0), (self.splash.width, self.splash.height))
-
-    def find_about(self, shot):
-        return find_window(shot, self.photo, ABOUT_PHOTO_AT, ABOUT_SIZE)
+        self.load_pictures(source_dir)
 
     def main_window(self):
         """The main window, found by its picture, once two screenshots of it a moment apart

@@ -39,15 +39,11 @@ INPUT_LINE = re.compile(r"^\[\s*[\d.]+\]\s+(?:wl_pointer@\d+\.button\(\d+, \d+, 
                         r"(-> xdg_toplevel@\d+\.move\())", re.M)
 
 
-class WestonSession(Session):
-    """The desktop as weston shows it before the program starts, then the program on it."""
+class FoundByPictures:
+    """Windows found on the screen by the pictures they show, where the program cannot be asked
+    where they are."""
 
-    def __init__(self, setup, program, render_chart, source_dir):
-        self.nested = setup == "wayland-nested"
-        rest()
-        self.desktop = wait_for(desktop_drawn, "weston's desktop")
-        # The program's Wayland log tells whether weston handed it an input.
-        super().__init__(setup, program, render_chart, source_dir, trace=True)
+    def load_pictures(self, source_dir):
         pictures = os.path.join(source_dir, "ui")
         self.background = Picture.from_file(os.path.join(pictures, "main/background.jpg"))
         self.splash = Picture.from_file(os.path.join(pictures, "logo/splash.jpg"))
@@ -63,6 +59,18 @@ class WestonSession(Session):
     def find_about(self, shot):
         """The About box's client area."""
         return find_window(shot, self.photo, ABOUT_PHOTO_AT, ABOUT_SIZE)
+
+
+class WestonSession(FoundByPictures, Session):
+    """The desktop as weston shows it before the program starts, then the program on it."""
+
+    def __init__(self, setup, program, render_chart, source_dir):
+        self.nested = setup == "wayland-nested"
+        rest()
+        self.desktop = wait_for(desktop_drawn, "weston's desktop")
+        # The program's Wayland log tells whether weston handed it an input.
+        super().__init__(setup, program, render_chart, source_dir, trace=True)
+        self.load_pictures(source_dir)
 
     def main_window(self):
         """Waits for the main window, painted where its chart will be."""
