@@ -1,6 +1,6 @@
-# Sourced after tools/virtual-display.sh. start_desktop NAME SCRATCH [BACKDROP] starts one of
-# the desktops' compositors or window managers (mutter-wayland, mutter-x11, kwin-wayland,
-# kwin-x11, sway, xfwm4) on a 1280x1024 X server of its own, with its own HOME, XDG_RUNTIME_DIR
+# Sourced after tools/virtual-display.sh and session_bus.sh. start_desktop NAME SCRATCH
+# [BACKDROP] starts one of the desktops' compositors or window managers (mutter-wayland,
+# mutter-x11, kwin-wayland, kwin-x11, sway, xfwm4) on a 1280x1024 X server of its own, with its own HOME, XDG_RUNTIME_DIR
 # and session bus in SCRATCH, and returns once the screen shows DESKTOP_COLOUR.
 # The Wayland compositors run nested in that X server, so that xdotool there is their pointer
 # and keyboard and `import -window root` there shows their output. sway paints the colour
@@ -52,15 +52,8 @@ start_desktop() {
   unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME WAYLAND_DISPLAY
   mkdir -p "$HOME/.config"
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$scratch/bus-address" \
-    >/dev/null 2>"$scratch/bus.log" &
-  desktop_bus_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$scratch/bus-address" ] && break
-    sleep 0.05
-  done
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus-address")
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus "$scratch/bus" || return 1
+  desktop_bus_pid=$session_bus_pid
 
   DESKTOP_PLATFORM=wayland
   case "$name" in

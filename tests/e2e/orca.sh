@@ -1,5 +1,5 @@
-# Sourced by scripts that run the screen reader Orca on an X server of their own that already
-# has a window manager: start_orca SCRATCH gives the session a fresh home and runtime folder in
+# Sourced, after session_bus.sh, by scripts that run the screen reader Orca on an X server of
+# their own that already has a window manager: start_orca SCRATCH gives the session a fresh home and runtime folder in
 # SCRATCH, a session bus, the AT-SPI bus, a speech-dispatcher that speaks into a file instead of
 # a sound card, and Orca in Russian, its debug log (ORCA_LOG) written line by line; it exports
 # HOME, XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS, LANG and ORCA_LOG for the program and the
@@ -26,16 +26,8 @@ start_orca_session() {
   unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME LC_ALL LANGUAGE
   export LANG=ru_RU.UTF-8
 
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$orca_scratch/orca-bus-address" \
-    2>"$orca_scratch/orca-bus.log" &
-  orca_bus_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$orca_scratch/orca-bus-address" ] && break
-    sleep 0.05
-  done
-  [ -s "$orca_scratch/orca-bus-address" ] || { echo "no session bus" >&2; return 1; }
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$orca_scratch/orca-bus-address")
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus "$orca_scratch/orca-bus" || return 1
+  orca_bus_pid=$session_bus_pid
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$orca_scratch/at-spi.log" 2>&1 &
   orca_launcher_pid=$!
   # Asked for its address before it owns its name, the session bus would start a second one.

@@ -17,6 +17,7 @@ render_chart=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 . "$source_dir/tools/virtual-display.sh"
+. "$here/session_bus.sh"
 . "$here/desktops.sh"
 . "$here/orca.sh"
 
@@ -91,15 +92,8 @@ start_x() {
 
 # A session bus, and on it the AT-SPI bus that the program and the client find through it.
 start_accessibility_buses() {
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$scratch/bus-address" \
-    2>"$scratch/bus.log" &
-  bus_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$scratch/bus-address" ] && break
-    sleep 0.05
-  done
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus-address")
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus "$scratch/bus" || return 1
+  bus_pid=$session_bus_pid
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/at-spi.log" 2>&1 &
   launcher_pid=$!
   for _ in $(seq 100); do
