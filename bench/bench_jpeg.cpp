@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/vcl/jpeg_encoder.h"
+#include "vcl/jpeg_encoder.h"
 #include "vcl/jpeg.h"
 
 namespace {

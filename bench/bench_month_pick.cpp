@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "tests/test_application.h"
+#include "test_application.h"
 #include "ui/main.h"
 #include "vcl/testing.h"
 

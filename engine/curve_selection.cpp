@@ -1,6 +1,6 @@
 #include "engine/curve_selection.h"
 
-#include "engine/argument_check.h"
+#include "argument_check.h"
 
 void BuildBirthMonthTable(BirthMonthTable& table) {
   for (int mother = 1; mother <= 12; ++mother) {

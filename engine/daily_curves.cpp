@@ -4,7 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "engine/argument_check.h"
+#include "argument_check.h"
 #include "engine/curve_selection.h"
 
 namespace {

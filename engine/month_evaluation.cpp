@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/argument_check.h"
+#include "argument_check.h"
 #include "engine/daily_curves.h"
 
 void DailyValues::push_back(double value) {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "vcl/dfm_error.h"
-#include "vcl/dfm_parser.h"
+#include "dfm/dfm_error.h"
+#include "dfm/dfm_parser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "tests/ui/window_test.h"
+#include "ui/window_test.h"
 
 namespace vt = vcl::testing;
 

@@ -10,7 +10,7 @@
 
 #include "engine/calendar.h"
 #include "engine/month_evaluation.h"
-#include "tests/vcl/pixel_rows.h"
+#include "vcl/pixel_rows.h"
 #include "ui/curve_chart.h"
 #include "vcl/extctrls.h"
 #include "vcl/graphics.h"

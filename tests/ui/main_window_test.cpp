@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/window_test.h"
+#include "ui/window_test.h"
 #include "vcl/jpeg.h"
 
 namespace vt = vcl::testing;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/ui/window_test.h"
+#include "ui/window_test.h"
 #include "ui/startup.h"
 
 namespace vt = vcl::testing;

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "tests/test_application.h"
+#include "test_application.h"
 #include "ui/about.h"
 #include "ui/logo.h"
 #include "ui/main.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "tests/test_application.h"
-#include "vcl/dfm_parser.h"
-#include "vcl/form_reader.h"
+#include "test_application.h"
+#include "dfm/dfm_parser.h"
+#include "dfm/form_reader.h"
 #include "vcl/forms.h"
 #include "vcl/testing.h"
 

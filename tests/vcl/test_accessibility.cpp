@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/vcl/control_fixture.h"
+#include "vcl/control_fixture.h"
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
-#include "vcl/internal/qt_bridge.h"
+#include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"
 
 namespace vt = vcl::testing;

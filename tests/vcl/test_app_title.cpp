@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "vcl/app_title.h"
+#include "application/app_title.h"
 
 namespace {
 

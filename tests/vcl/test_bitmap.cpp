@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/vcl/pixel_rows.h"
+#include "vcl/pixel_rows.h"
 #include "vcl/graphics.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/vcl/control_fixture.h"
-#include "vcl/internal/qt_bridge.h"
+#include "vcl/control_fixture.h"
+#include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"
 
 namespace vt = vcl::testing;

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "tests/vcl/pixel_rows.h"
+#include "vcl/pixel_rows.h"
 #include "vcl/graphics.h"
 
 namespace {

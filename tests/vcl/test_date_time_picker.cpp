@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/vcl/control_fixture.h"
+#include "vcl/control_fixture.h"
 #include "vcl/comctrls.h"
-#include "vcl/internal/qt_bridge.h"
+#include "kernel/qt_bridge.h"
 
 namespace vt = vcl::testing;
 

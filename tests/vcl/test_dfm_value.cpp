@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "vcl/dfm_error.h"
-#include "vcl/dfm_parser.h"
+#include "dfm/dfm_error.h"
+#include "dfm/dfm_parser.h"
 #include "vcl/sysutils.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/vcl/control_fixture.h"
+#include "vcl/control_fixture.h"
 #include "vcl/extctrls.h"
 
 namespace vt = vcl::testing;

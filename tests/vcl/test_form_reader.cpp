@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/test_application.h"
-#include "vcl/dfm_error.h"
+#include "test_application.h"
+#include "dfm/dfm_error.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"

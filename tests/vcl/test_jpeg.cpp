@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/vcl/jpeg_encoder.h"
+#include "vcl/jpeg_encoder.h"
 #include "vcl/errors.h"
 
 namespace {

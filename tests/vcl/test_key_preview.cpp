@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "tests/vcl/control_fixture.h"
+#include "vcl/control_fixture.h"
 #include "vcl/comctrls.h"
 
 namespace vt = vcl::testing;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/vcl/jpeg_encoder.h"
+#include "vcl/jpeg_encoder.h"
 #include "vcl/graphics.h"
 #include "vcl/jpeg.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vcl/internal/start_messages.h"
+#include "application/start_messages.h"
 
 namespace {
 

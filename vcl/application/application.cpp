@@ -1,0 +1,94 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "application/app_title.h"
+#include "vcl/errors.h"
+#include "vcl/forms.h"
+#include "application/program_icon.h"
+#include "kernel/qt_bridge.h"
+#include "kernel/seams.h"
+#include "application/start_messages.h"
+#include "forms/text_size.h"
+
+TApplication* Application = nullptr;
+
+// Qt joins the accessibility bus only if a screen reader is running when the program starts,
+// so a screen reader started later would never find it. Like GTK programs, it joins whenever
+// the desktop runs that bus, and a screen reader started at any time hears it.
+bool JoinAccessibilityBus() {
+  if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+  return true;
+}
+
+struct TApplication::Toolkit {
+  explicit Toolkit(int& argc, char** argv)
+      : messages(argc > 0 ? argv[0] : nullptr), app(argc, argv) {
+    messages.Release();
+    textSize.Restore();
+  }
+  StartMessages messages;
+  TextSizeSetting textSize;
+  bool accessible = JoinAccessibilityBus();
+  QApplication app;
+};
+
+TApplication::TApplication(int& argc, char** argv)
+    : TComponent(nullptr), toolkit_(std::make_unique<Toolkit>(argc, argv)) {
+  title_ = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
+  // The icon of every window, in each size its file holds: the window manager and the task bar
+  // pick the one that fits instead of scaling one down.
+  QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/icon/MAINICON.ico")));
+  // The windows' own face from the start, so that no other face is loaded for the controls first.
+  QApplication::setFont(ToQFont(TFont()));
+  // Qt blends large clipped pictures on its global thread pool, a thread for each core, and
+  // every such thread keeps its stack and its own malloc arena from then on. One blends a
+  // window of this size as fast as the painting thread would.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  Application = this;
+  InstallSystemColors();
+  SetErrorReporter([](const std::string& message) {
+    QTimer::singleShot(0, [message] {
+      if (Application) Application->ShowException(message);
+    });
+  });
+}
+
+TApplication::~TApplication() {
+  while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+  SetErrorReporter(nullptr);
+  SetSystemColorResolver(nullptr);
+  Application = nullptr;
+}
+
+void TApplication::SetDesktopEntry(const std::string& name) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
+void TApplication::Run() {
+  if (!mainForm_ || terminated_) return;
+  mainForm_->Show();
+  QApplication::exec();
+}
+
+void TApplication::Terminate() {
+  terminated_ = true;
+  QCoreApplication::quit();
+}
+
+void TApplication::Minimize() {
+  if (CurrentSeams().minimize) return CurrentSeams().minimize();
+  if (mainForm_) WidgetOf(*mainForm_)->showMinimized();
+}
+
+void TApplication::ShowException(const std::string& message) {
+  if (CurrentSeams().errorBox) return CurrentSeams().errorBox(title_, message);
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                  QString::fromStdString(message), QMessageBox::Ok);
+  box.exec();
+}

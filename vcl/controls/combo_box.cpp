@@ -1,0 +1,249 @@
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "dfm/form_reader.h"
+#include "kernel/dispatch.h"
+#include "kernel/qt_bridge.h"
+#include "accessibility/shown_text.h"
+#include "vcl/stdctrls.h"
+#include "vcl/sysutils.h"
+
+namespace {
+
+// Fusion opens the list as a menu over the field, as tall as all entries, and ignores the
+// number of visible entries; the plain drop-down list below the field honours it.
+class DropDownListStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// The field is painted flat in the control's colour; the style paints it as a shaded button.
+// A letter picks the next entry that begins with it, as the system's list does.
+class PickList : public QComboBox {
+ public:
+  PickList() {
+    auto* style = new DropDownListStyle;
+    style->setParent(this);
+    setStyle(style);
+    // The open list selects the entry shown; assistive technology reads the selection from the
+    // list also while it is closed.
+    connect(this, &QComboBox::currentIndexChanged, [this](int index) {
+      view()->selectionModel()->setCurrentIndex(model()->index(index, modelColumn()),
+                                                QItemSelectionModel::ClearAndSelect);
+    });
+  }
+
+  // Where the entry shown is painted: from the left of the field, a pixel in, as the style
+  // paints the label, one line tall in the middle.
+  QRect ShownLine() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = EditField(option);
+    const int height = fontMetrics().height();
+    return QRect(field.x() + 1, field.center().y() + 1 - height / 2, 0, height);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    // The focus frame shows however the focus came, not only after Tab.
+    if (hasFocus()) option.state |= QStyle::State_KeyboardFocusChange;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.fillRect(EditField(option), palette().color(QPalette::Base));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const QString text = event->text();
+    const bool letter = text.size() == 1 && text[0].isLetterOrNumber() &&
+                        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (!letter) {
+      typed_.clear();
+      return QComboBox::keyPressEvent(event);
+    }
+    TypeLetter(text[0].toLower());
+  }
+
+ private:
+  // The same letter again goes on to the next entry with it, however fast; other letters typed
+  // quickly search for the beginning typed so far.
+  void TypeLetter(QChar letter) {
+    const bool quick =
+        sinceTyped_.isValid() && sinceTyped_.elapsed() < QApplication::keyboardInputInterval();
+    sinceTyped_.start();
+    const bool sameAgain = quick && typed_.count(letter) == typed_.size();
+    typed_ = quick ? typed_ + letter : QString(letter);
+    if (quick && !sameAgain)
+      Pick(Find(typed_, std::max(currentIndex(), 0)));
+    else
+      Pick(Find(QString(letter), currentIndex() + 1));
+  }
+
+  // The first entry from `start` on, round to the beginning, that begins with the text.
+  int Find(const QString& beginning, int start) const {
+    for (int k = 0; k < count(); ++k) {
+      const int i = (start + k) % count();
+      if (itemText(i).startsWith(beginning, Qt::CaseInsensitive)) return i;
+    }
+    return -1;
+  }
+
+  void Pick(int index) {
+    if (index < 0 || index == currentIndex()) return;
+    setCurrentIndex(index);
+    emit activated(index);
+  }
+
+  QRect EditField(const QStyleOptionComboBox& option) const {
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                   this);
+  }
+
+  QString typed_;
+  QElapsedTimer sinceTyped_;
+};
+
+// For assistive technology the list is named by its own name, as on other systems, not by the
+// entry it shows: that is its value and its text, and the entries are the children of its list.
+class PickListAccessible : public QAccessibleWidget, public ShownText {
+ public:
+  explicit PickListAccessible(PickList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return List()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<ShownText*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child->object() == List()->view() ? 0 : -1;
+  }
+
+  QStringList actionNames() const override {
+    return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
+  }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction())
+      List()->showPopup();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  PickList* List() const { return static_cast<PickList*>(widget()); }
+  QString Shown() const override { return List()->currentText(); }
+  const QWidget* Painter() const override { return List(); }
+  QRect Line() const override { return List()->ShownLine(); }
+};
+
+QAccessibleInterface* PickListFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("QComboBox")) return nullptr;
+  auto* list = dynamic_cast<PickList*>(object);
+  return list ? new PickListAccessible(list) : nullptr;
+}
+
+// Qt may ask for a widget's accessible interface as soon as the widget exists.
+PickList* NewPickList() {
+  static const bool installed = (QAccessible::installFactory(PickListFactory), true);
+  (void)installed;
+  return new PickList;
+}
+
+PickList* ListOf(const TComboBox& combo) {
+  return static_cast<PickList*>(WidgetOf(combo));
+}
+
+}  // namespace
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, HandleOf(NewPickList())) {
+  SetTabStop(true);
+  SetColor(clWindow);
+  SetDropDownCount(dropDownCount_);
+  // activated comes for every choice by the user, also of the shown entry; never for the
+  // program's setCurrentIndex.
+  QObject::connect(ListOf(*this), &QComboBox::activated, [this] {
+    if (OnChange) Dispatch([this] { OnChange(this); });
+  });
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& items) {
+  items_ = items;
+  PickList* list = ListOf(*this);
+  list->clear();
+  for (const std::string& item : items_) list->addItem(QString::fromStdString(item));
+  list->setCurrentIndex(-1);
+}
+
+int TComboBox::ItemIndex() const {
+  return ListOf(*this)->currentIndex();
+}
+
+// An index that is no entry selects none, as the system's list does.
+void TComboBox::SetItemIndex(int index) {
+  PickList* list = ListOf(*this);
+  list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
+}
+
+void TComboBox::SetDropDownCount(int count) {
+  dropDownCount_ = count;
+  ListOf(*this)->setMaxVisibleItems(count);
+}
+
+void TComboBox::ColorChanged() {
+  PickList* list = ListOf(*this);
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Base, ToQColor(Color()));
+  list->setPalette(palette);
+}
+
+void TComboBox::FontChanged() {
+  TWinControl::FontChanged();
+  PickList* list = ListOf(*this);
+  QPalette palette = list->palette();
+  for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+    palette.setColor(role, ToQColor(Font()->Color()));
+  list->setPalette(palette);
+}
+
+bool TComboBox::ReadProperty(const DfmProperty& property, FormReader& reader) {
+  const std::string& name = property.name;
+  if (SameText(name, "Style")) {
+    reader.Choice<TComboBoxStyle>(property, {{"csDropDownList", csDropDownList}});
+  } else if (SameText(name, "DropDownCount")) {
+    SetDropDownCount(reader.Integer(property));
+  } else if (SameText(name, "Items.Strings")) {
+    SetItems(reader.Strings(property));
+    SetItemIndex(readIndex_);
+  } else if (SameText(name, "ItemIndex")) {
+    // Descriptions may give the index before the entries; it is applied again with them.
+    readIndex_ = reader.Integer(property);
+    SetItemIndex(readIndex_);
+  } else if (SameText(name, "OnChange")) {
+    OnChange = reader.NotifyHandler(property);
+  } else {
+    return TWinControl::ReadProperty(property, reader);
+  }
+  return true;
+}

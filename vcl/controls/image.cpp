@@ -1,0 +1,46 @@
+#include <algorithm>
+
+#include "vcl/extctrls.h"
+#include "dfm/form_reader.h"
+#include "controls/painter.h"
+#include "vcl/sysutils.h"
+
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
+  picture_.OnChange = [this] { PictureChanged(); };
+}
+
+void TImage::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  PictureChanged();
+}
+
+TCanvas* TImage::Canvas() {
+  if (!picture_.Graphic()) picture_.Bitmap()->SetSize(Width(), Height());
+  TBitmap* bitmap = dynamic_cast<TBitmap*>(picture_.Graphic());
+  return bitmap ? bitmap->Canvas() : nullptr;
+}
+
+void TImage::PictureChanged() {
+  if (autoSize_ && picture_.Graphic() && !picture_.Graphic()->Empty())
+    SetBounds(Left(), Top(), picture_.Width(), picture_.Height());
+  Invalidate();
+}
+
+void TImage::Paint(TControlPainter& painter) {
+  TGraphic* graphic = picture_.Graphic();
+  if (!graphic) return;
+  // Rows below the parent's edge are never seen.
+  const int shown = Parent() ? std::min(Height(), Parent()->ClientHeight() - Top()) : Height();
+  if (const TBitmap* bitmap = graphic->AsBitmap(shown)) painter.DrawBitmap(0, 0, *bitmap);
+}
+
+bool TImage::ReadProperty(const DfmProperty& property, FormReader& reader) {
+  if (SameText(property.name, "Picture")) {
+    reader.Picture(property, picture_);
+  } else if (SameText(property.name, "AutoSize")) {
+    SetAutoSize(reader.Boolean(property));
+  } else {
+    return TGraphicControl::ReadProperty(property, reader);
+  }
+  return true;
+}

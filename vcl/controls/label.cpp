@@ -1,0 +1,69 @@
+#include "dfm/form_reader.h"
+#include "controls/painter.h"
+#include "vcl/stdctrls.h"
+#include "vcl/sysutils.h"
+
+TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
+  SetAccessibleRole(arStaticText);
+  AdjustSize();
+}
+
+void TLabel::SetFocusControl(TWinControl* control) {
+  if (focusControl_) focusControl_->SetAccessibleLabel("");
+  focusControl_ = control;
+  if (focusControl_) focusControl_->SetAccessibleLabel(Caption());
+}
+
+void TLabel::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  Invalidate();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  AdjustSize();
+}
+
+void TLabel::TextChanged() {
+  AdjustSize();
+  Invalidate();
+  AccessibleChanged();
+  if (focusControl_) focusControl_->SetAccessibleLabel(Caption());
+}
+
+void TLabel::FontChanged() {
+  AdjustSize();
+  Invalidate();
+}
+
+void TLabel::AdjustSize() {
+  if (!autoSize_) return;
+  const TPoint extent = TextExtent(*Font(), Caption());
+  // A label aligned to an edge keeps the width its parent gives it.
+  const bool stretched = Align() == alTop || Align() == alBottom || Align() == alClient;
+  SetBounds(Left(), Top(), stretched ? Width() : extent.X, extent.Y);
+}
+
+// The scaled font decides the size of a label that sizes itself to its text.
+void TLabel::ScaleBy(int multiplier, int divider) {
+  TGraphicControl::ScaleBy(multiplier, divider);
+  AdjustSize();
+}
+
+void TLabel::Paint(TControlPainter& painter) {
+  if (!transparent_) painter.FillRect(ClientRect(), Color());
+  if (!Caption().empty()) painter.TextOut(0, 0, Caption(), *Font());
+}
+
+bool TLabel::ReadProperty(const DfmProperty& property, FormReader& reader) {
+  if (SameText(property.name, "Transparent")) {
+    SetTransparent(reader.Boolean(property));
+  } else if (SameText(property.name, "AutoSize")) {
+    SetAutoSize(reader.Boolean(property));
+  } else if (SameText(property.name, "FocusControl")) {
+    reader.WinControl(property, [this](TWinControl* control) { SetFocusControl(control); });
+  } else {
+    return TGraphicControl::ReadProperty(property, reader);
+  }
+  return true;
+}

@@ -1,0 +1,57 @@
+#include "vcl/extctrls.h"
+#include "dfm/form_reader.h"
+#include "kernel/qt_bridge.h"
+#include "controls/painter.h"
+#include "vcl/sysutils.h"
+
+namespace {
+
+TBevelCut ReadCut(FormReader& reader, const DfmProperty& property) {
+  return reader.Choice<TBevelCut>(
+      property, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}});
+}
+
+// A one-pixel frame: light on the top and left edges, dark on the bottom and right.
+void PaintFrame(TControlPainter& painter, const TRect& r, TBevelCut cut) {
+  if (cut == bvNone) return;
+  const TColor topLeft = cut == bvRaised ? clBtnHighlight : clBtnShadow;
+  const TColor bottomRight = cut == bvRaised ? clBtnShadow : clBtnHighlight;
+  painter.Line(r.Left, r.Top, r.Right - 1, r.Top, topLeft);
+  painter.Line(r.Left, r.Top, r.Left, r.Bottom - 1, topLeft);
+  painter.Line(r.Right - 1, r.Top, r.Right - 1, r.Bottom, bottomRight);
+  painter.Line(r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1, bottomRight);
+}
+
+}  // namespace
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, HandleOf(CreateSurfaceWidget(this))) {}
+
+void TPanel::SetBevelOuter(TBevelCut cut) {
+  bevelOuter_ = cut;
+  Invalidate();
+}
+
+void TPanel::SetBevelInner(TBevelCut cut) {
+  bevelInner_ = cut;
+  Invalidate();
+}
+
+void TPanel::PaintBackground(TControlPainter& painter) {
+  TWinControl::PaintBackground(painter);
+  TRect frame = ClientRect();
+  PaintFrame(painter, frame, bevelOuter_);
+  if (bevelOuter_ != bvNone)
+    frame = Rect(frame.Left + 1, frame.Top + 1, frame.Right - 1, frame.Bottom - 1);
+  PaintFrame(painter, frame, bevelInner_);
+}
+
+bool TPanel::ReadProperty(const DfmProperty& property, FormReader& reader) {
+  if (SameText(property.name, "BevelOuter")) {
+    SetBevelOuter(ReadCut(reader, property));
+  } else if (SameText(property.name, "BevelInner")) {
+    SetBevelInner(ReadCut(reader, property));
+  } else {
+    return TWinControl::ReadProperty(property, reader);
+  }
+  return true;
+}

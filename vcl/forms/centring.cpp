@@ -1,0 +1,52 @@
+#include "forms/centring.h"
+
+#include <QEvent>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
+#include "kernel/qt_bridge.h"
+
+namespace {
+
+void Centre(QWidget* window, const QSize& outer, const QRect& area) {
+  window->move(area.x() + (area.width() - outer.width()) / 2,
+               area.y() + (area.height() - outer.height()) / 2);
+}
+
+// Centres the window's frame once the window manager has put one round it, which some do only
+// after the window's first paint; without one by a second after that paint, it stays as it is.
+class FrameCentring : public QObject {
+ public:
+  FrameCentring(QWidget* window, const QRect& area) : QObject(window), area_(area) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWidget*>(watched);
+    if (HasWindowFrame(window)) {
+      window->removeEventFilter(this);
+      Centre(window, window->frameGeometry().size(), area_);
+      deleteLater();
+    } else if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      QTimer::singleShot(1000, this, [this, window] {
+        window->removeEventFilter(this);
+        deleteLater();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QRect area_;
+  bool painted_ = false;
+};
+
+}  // namespace
+
+void CentreOn(QWidget* window, const QRect& area) {
+  Centre(window, window->size(), area);
+  new FrameCentring(window, area);
+}

@@ -1,0 +1,83 @@
+#include "vcl/dialogs.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "vcl/forms.h"
+#include "forms/centring.h"
+#include "forms/dialog_caption.h"
+#include "platform/frame_wait.h"
+#include "kernel/qt_bridge.h"
+#include "kernel/seams.h"
+
+namespace {
+
+// For assistive technology the message box is an alert, named by its title.
+class MessageBox : public QDialog {
+ public:
+  using QDialog::QDialog;
+
+  void done(int result) override {
+    AwaitShownFrame(this);
+    QDialog::done(result);
+  }
+};
+
+QAccessibleInterface* MessageBoxFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("QDialog")) return nullptr;
+  auto* box = dynamic_cast<MessageBox*>(object);
+  return box ? new QAccessibleWidget(box, QAccessible::AlertMessage) : nullptr;
+}
+
+}  // namespace
+
+void ShowMessage(const std::string& text) {
+  const std::string caption = Application ? Application->Title() : std::string();
+  if (CurrentSeams().messageBox) return CurrentSeams().messageBox(caption, text);
+
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  // A dialog of the main window, so that a window manager minimises the two together: a box
+  // hidden on its own would leave the main window on the screen, taking no input.
+  TForm* mainForm = Application ? Application->MainForm() : nullptr;
+  // On Wayland its title bar is drawn below; a close box asked of the toolkit would bring
+  // the toolkit's back.
+  const Qt::WindowFlags flags = OnWayland() ? Qt::Dialog | Qt::FramelessWindowHint
+                                            : Qt::Dialog | Qt::CustomizeWindowHint |
+                                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  static const bool alerts = (QAccessible::installFactory(MessageBoxFactory), true);
+  (void)alerts;
+  MessageBox box(mainForm ? WidgetOf(*mainForm) : nullptr, flags);
+  box.setWindowTitle(QString::fromStdString(caption));
+  box.setWindowModality(Qt::ApplicationModal);
+  auto* label = new QLabel(QString::fromStdString(text));
+  // Lines longer than half the screen wrap; shorter text stays on its lines.
+  const int widest = screen.width() / 2;
+  if (label->sizeHint().width() > widest) {
+    label->setWordWrap(true);
+    label->setFixedWidth(widest);
+  }
+  auto* ok = new QPushButton("OK");
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+  auto* layout = new QVBoxLayout(&box);
+  if (OnWayland()) layout->setMenuBar(CreateDialogCaption(&box));
+  layout->addWidget(label);
+  layout->addWidget(ok, 0, Qt::AlignHCenter);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  box.adjustSize();
+  CentreOn(&box, screen);
+
+  TForm* owner = Application ? Application->ActiveForm() : nullptr;
+  if (Application) Application->SetActiveForm(nullptr);
+  box.show();
+  box.activateWindow();
+  box.exec();
+  // Without a window manager the focus would stay nowhere.
+  if (owner && owner->Visible()) WidgetOf(*owner)->activateWindow();
+}

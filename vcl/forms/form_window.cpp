@@ -1,0 +1,146 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
+#include "forms/centring.h"
+#include "forms/dialog_caption.h"
+#include "platform/frame_wait.h"
+#include "kernel/qt_bridge.h"
+
+namespace {
+
+// Where a form's Position centres it: the screen, the whole desktop, or the main form where
+// there is one to centre on.
+QRect CentringArea(const TForm& form) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (form.Position() == poDesktopCenter) return screen->virtualGeometry();
+  const TForm* main = Application ? Application->MainForm() : nullptr;
+  if (form.Position() == poMainFormCenter && main && main != &form && main->Visible())
+    return WidgetOf(*main)->frameGeometry();
+  return screen->geometry();
+}
+
+// A hidden window shows no pixels: its pictures drop those they can decode again.
+void DropDecodedPixels(const TWinControl& parent) {
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* control = parent.Controls(i);
+    if (auto* image = dynamic_cast<TImage*>(control); image && image->Picture()->Graphic())
+      image->Picture()->Graphic()->DropDecodedPixels();
+    if (auto* child = dynamic_cast<const TWinControl*>(control)) DropDecodedPixels(*child);
+  }
+}
+
+}  // namespace
+
+void TForm::ApplyWindowSettings() {
+  QWidget* window = WidgetOf(*this);
+  const bool dialog = borderStyle_ == bsDialog;
+  const bool ownCaption = dialog && OnWayland();
+  Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
+  // A close box asked of the toolkit would put its title bar back.
+  if (borderStyle_ == bsNone || ownCaption)
+    flags |= Qt::FramelessWindowHint;
+  else if (dialog)
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  QWidget* owner = nullptr;
+  if (dialog && Application && Application->MainForm() && Application->MainForm() != this)
+    owner = WidgetOf(*Application->MainForm());
+  window->setParent(owner, flags);
+  window->setWindowTitle(
+      QString::fromStdString(dialog || !Application ? Caption() : Application->Title()));
+  if (ownCaption) {
+    QWidget* caption = CreateDialogCaption(window);
+    captionHeight_ = caption->height();
+    caption->setGeometry(0, 0, Width(), captionHeight_);
+    ClientOffsetChanged();
+  }
+  SizeWindow();
+  window->move(Left(), Top());
+}
+
+// The window holds the client area and a title bar the library draws; a window of fixed size
+// keeps its fixed size.
+void TForm::SizeWindow() {
+  QWidget* window = WidgetOf(*this);
+  const QSize size(Width(), Height() + captionHeight_);
+  if (borderStyle_ != bsSizeable && borderStyle_ != bsSizeToolWin)
+    window->setFixedSize(size);
+  else
+    window->resize(size);
+}
+
+void TForm::BoundsChanged() {
+  QWidget* window = WidgetOf(*this);
+  if (window->isWindow()) {
+    SizeWindow();
+    window->move(Left(), Top());  // places the frame, as Left and Top do
+  }
+  AlignControls();
+}
+
+// A window manager may move a window it has withdrawn; only a shown window's moves count.
+void TForm::WindowMoved(int left, int top) {
+  if (Visible()) SetBoundsQuietly(left, top, Width(), Height());
+}
+
+void TForm::SetVisible(bool visible) {
+  if (visible) {
+    Show();
+  } else {
+    TControl::SetVisible(false);
+    QWidget* window = WidgetOf(*this);
+    const QPoint inFrame = window->geometry().topLeft() - window->pos();
+    clientInFrame_ = {inFrame.x(), inFrame.y()};
+    AwaitShownFrame(window);
+    window->hide();
+    DropDecodedPixels(*this);
+  }
+}
+
+void TForm::Show() {
+  QWidget* window = WidgetOf(*this);
+  if (!shownBefore_) {
+    ApplyWindowSettings();
+    if (position_ != poDesigned) CentreOn(window, CentringArea(*this));
+    shownBefore_ = true;
+  } else if (!Visible() && window->isWindow()) {
+    // Placed by its client area, which the frame does not shift: some window managers read a
+    // frame's place handed back after a hide as the client's.
+    const QPoint client(Left() + clientInFrame_.X, Top() + clientInFrame_.Y);
+    window->setGeometry(QRect(client, window->size()));
+  }
+  TControl::SetVisible(true);
+  window->show();
+  window->raise();
+  // Without a window manager nobody else gives the new window the focus.
+  window->activateWindow();
+  if (!window->focusWidget()) FocusFirstControl();
+}
+
+// Painted before any event loop runs: once the window system shows the window, and again for
+// each expose it sends while it takes the window over, until it has been quiet for a moment.
+void TForm::Update() {
+  QWidget* window = WidgetOf(*this);
+  QWindow* handle = window->windowHandle();
+  QElapsedTimer waited;
+  waited.start();
+  while (handle && !handle->isExposed() && waited.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  window->repaint();
+  QEventLoop events;
+  QElapsedTimer quiet;
+  quiet.start();
+  while (quiet.elapsed() < 100 && waited.elapsed() < 1500) {
+    if (events.processEvents(QEventLoop::ExcludeUserInputEvents))
+      quiet.restart();
+    else
+      QThread::msleep(5);
+  }
+}

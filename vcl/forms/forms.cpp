@@ -1,0 +1,116 @@
+#include "vcl/forms.h"
+
+#include <QWidget>
+#include <string>
+
+#include "dfm/form_reader.h"
+#include "kernel/dispatch.h"
+#include "kernel/qt_bridge.h"
+#include "forms/text_size.h"
+#include "kernel/resources.h"
+#include "vcl/sysutils.h"
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, HandleOf(CreateSurfaceWidget(this))) {
+  AttachSurfaceForm(WidgetOf(*this), this);
+  TControl::SetVisible(false);
+}
+
+TForm::~TForm() {
+  if (Application && Application->ActiveForm() == this) Application->SetActiveForm(nullptr);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  borderStyle_ = style;
+}
+
+void TForm::LoadDescription(const std::string& resourceName) {
+  LoadDescription(resourceName, ReadResourceText(resourceName));
+}
+
+void TForm::LoadDescription(const std::string& name, const std::string& text) {
+  FormReader reader(*this, name);
+  reader.Read(ParseFormDescription(text, name));
+  if (scaled_) {
+    const int screenPixelsPerInch = TextPixelsPerInch();
+    if (screenPixelsPerInch != pixelsPerInch_) ScaleBy(screenPixelsPerInch, pixelsPerInch_);
+  }
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::FocusFirstControl() {
+  TWinControl* first = nullptr;
+  for (int i = 0; i < ControlCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(Controls(i));
+    if (control && control->TabStop() && (!first || control->TabOrder() < first->TabOrder()))
+      first = control;
+  }
+  if (first) first->SetFocus();
+}
+
+void TForm::Close() {
+  if (Application && Application->MainForm() == this) {
+    Hide();
+    Application->Terminate();
+  } else if (modalLoop_) {
+    SetModalResult(mrCancel);
+  } else {
+    Hide();
+  }
+}
+
+HWND TForm::Handle() {
+  WidgetOf(*this)->winId();
+  return HandleOf(WidgetOf(*this));
+}
+
+void TForm::WMNCHitTest(TWMNCHitTest& Message) {
+  Message.Result = HTCLIENT;
+}
+
+void TForm::Activated() {
+  if (!Application || Application->ActiveForm() == this) return;
+  Application->SetActiveForm(this);
+  if (OnActivate) Dispatch([this] { OnActivate(this); });
+}
+
+bool TForm::ReadProperty(const DfmProperty& property, FormReader& reader) {
+  const std::string& name = property.name;
+  if (SameText(name, "BorderStyle")) {
+    SetBorderStyle(reader.Choice<TFormBorderStyle>(property, {{"bsNone", bsNone},
+                                                              {"bsSingle", bsSingle},
+                                                              {"bsSizeable", bsSizeable},
+                                                              {"bsDialog", bsDialog},
+                                                              {"bsToolWindow", bsToolWindow},
+                                                              {"bsSizeToolWin", bsSizeToolWin}}));
+  } else if (SameText(name, "Position")) {
+    const TPosition position =
+        reader.Choice<TPosition>(property, {{"poDesigned", poDesigned},
+                                            {"poDefault", poDefault},
+                                            {"poScreenCenter", poScreenCenter},
+                                            {"poDesktopCenter", poDesktopCenter},
+                                            {"poMainFormCenter", poMainFormCenter}});
+    // The window system would choose the size as well, and these forms have theirs.
+    if (position == poDefault) reader.Fail(property.value, "Position poDefault is not supported");
+    SetPosition(position);
+  } else if (SameText(name, "Scaled")) {
+    SetScaled(reader.Boolean(property));
+  } else if (SameText(name, "PixelsPerInch")) {
+    // The form is scaled by the screen's resolution over this one, so it must not be 0.
+    const int pixelsPerInch = reader.Integer(property);
+    if (pixelsPerInch <= 0)
+      reader.Fail(property.value,
+                  "bad value " + std::to_string(pixelsPerInch) + " for PixelsPerInch");
+    pixelsPerInch_ = pixelsPerInch;
+  } else if (SameText(name, "OnCreate")) {
+    OnCreate = reader.NotifyHandler(property);
+  } else if (SameText(name, "OnActivate")) {
+    OnActivate = reader.NotifyHandler(property);
+  } else if (SameText(name, "KeyPreview")) {
+    SetKeyPreview(reader.Boolean(property));
+  } else if (SameText(name, "OnKeyDown")) {
+    OnKeyDown = reader.KeyHandler(property);
+  } else {
+    return TWinControl::ReadProperty(property, reader);
+  }
+  return true;
+}

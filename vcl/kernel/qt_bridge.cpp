@@ -1,0 +1,80 @@
+#include "kernel/qt_bridge.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QWidget>
+
+#include "vcl/controls.h"
+#include "vcl/sysutils.h"
+
+QColor ToQColor(TColor color) {
+  const TColor rgb = ColorToRGB(color);
+  return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+// The faces the forms name, mapped to installed families of like metrics.
+QFont ToQFont(const TFont& font) {
+  QFont result;
+  const bool serif = SameText(font.Name(), "Times New Roman");
+  result.setFamilies(serif ? QStringList{"Liberation Serif", "DejaVu Serif"}
+                           : QStringList{"Liberation Sans", "Arimo", "DejaVu Sans"});
+  result.setPixelSize(font.PixelHeight());
+  result.setBold(font.Style() & fsBold);
+  result.setItalic(font.Style() & fsItalic);
+  result.setUnderline(font.Style() & fsUnderline);
+  result.setStrikeOut(font.Style() & fsStrikeOut);
+  return result;
+}
+
+TPoint TextExtent(const TFont& font, const std::string& text) {
+  const QFontMetrics metrics(ToQFont(font));
+  return Point(metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height());
+}
+
+QWidget* WidgetOf(HWND__* window) {
+  return reinterpret_cast<QWidget*>(window);
+}
+
+HWND__* HandleOf(QWidget* widget) {
+  return reinterpret_cast<HWND__*>(widget);
+}
+
+QWidget* WidgetOf(const TWinControl& control) {
+  return WidgetOf(control.Handle());
+}
+
+bool OnWayland() {
+  return QGuiApplication::platformName().startsWith(u"wayland");
+}
+
+bool HasWindowFrame(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  return frame.width() >= window->width() && frame.height() >= window->height() &&
+         frame.size() != window->size();
+}
+
+void InstallSystemColors() {
+  SetSystemColorResolver([](int index) {
+    const QPalette palette = QApplication::palette();
+    auto color = [](const QColor& c) { return RGBToColor(c.red(), c.green(), c.blue()); };
+    switch (index) {
+      case SystemColorIndex(clBtnFace):
+        return color(palette.color(QPalette::Button));
+      case SystemColorIndex(clBtnShadow):
+        return color(palette.color(QPalette::Dark));
+      case SystemColorIndex(clBtnHighlight):
+        return color(palette.color(QPalette::Light));
+      case SystemColorIndex(clWindowText):
+        return color(palette.color(QPalette::WindowText));
+      case SystemColorIndex(clWindow):
+        return color(palette.color(QPalette::Base));
+      case SystemColorIndex(clInfoBk):
+        return color(palette.color(QPalette::ToolTipBase));
+      default:
+        return ClassicSystemColor(index);
+    }
+  });
+}
