@@ -3,7 +3,9 @@
 #include <string>
 
 #include "test_application.h"
+#include "dfm/class_registry.h"
 #include "dfm/dfm_error.h"
+#include "dfm/form_reader.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"
@@ -72,6 +74,35 @@ TEST_F(FormReaderTest, BuildsTheControlsAndBindsFieldsAndHandlers) {
   ASSERT_NE(form.lblName->Parent(), nullptr);
   EXPECT_EQ(form.lblName->Parent()->Name(), "pnlBox");
   EXPECT_EQ(form.lblName->Parent()->Left(), 10);
+}
+
+// A control of the test's own, defined and registered here alone: a description can name it
+// as it names the library's controls.
+class TSwatch : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  bool ReadProperty(const DfmProperty& property, FormReader& reader) override {
+    if (!SameText(property.name, "Shade")) return TGraphicControl::ReadProperty(property, reader);
+    shade = reader.Integer(property);
+    return true;
+  }
+  int shade = 0;
+
+ protected:
+  void Paint(TControlPainter&) override {}
+};
+
+[[maybe_unused]] const bool registered = RegisterControlClass<TSwatch>("TSwatch");
+
+TEST_F(FormReaderTest, ReadsAControlRegisteredWhereItIsDefined) {
+  std::string text = kGood;
+  text.insert(text.rfind("end"), "  object swtBox: TSwatch\n    Left = 3\n    Shade = 7\n  end\n");
+  TfrmSample form(&application_, text);
+  auto* swatch = dynamic_cast<TSwatch*>(form.FindComponent("swtBox"));
+  ASSERT_NE(swatch, nullptr);
+  EXPECT_EQ(swatch->Left(), 3);
+  EXPECT_EQ(swatch->shade, 7);
+  EXPECT_EQ(swatch->Parent(), &form);
 }
 
 struct BadDescription {

@@ -1,7 +1,10 @@
 #include "vcl/extctrls.h"
+#include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "controls/painter.h"
 #include "vcl/sysutils.h"
+
+[[maybe_unused]] const bool registered = RegisterControlClass<TBevel>("TBevel");
 
 void TBevel::SetShape(TBevelShape shape) {
   shape_ = shape;

@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
@@ -51,6 +52,8 @@ class DefaultButtonKeys : public QObject {
 };
 
 }  // namespace
+
+[[maybe_unused]] const bool registered = RegisterControlClass<TButton>("TButton");
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, HandleOf(new QPushButton)) {
   SetTabStop(true);

@@ -11,6 +11,7 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
@@ -176,6 +177,8 @@ PickList* ListOf(const TComboBox& combo) {
 }
 
 }  // namespace
+
+[[maybe_unused]] const bool registered = RegisterControlClass<TComboBox>("TComboBox");
 
 TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, HandleOf(NewPickList())) {
   SetTabStop(true);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "vcl/comctrls.h"
+#include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "accessibility/accessibility.h"
 #include "kernel/dispatch.h"
@@ -271,6 +272,8 @@ std::optional<TDate> ParseDate(std::string_view text) {
 }
 
 }  // namespace
+
+[[maybe_unused]] const bool registered = RegisterControlClass<TDateTimePicker>("TDateTimePicker");
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner)
     : TWinControl(AOwner, HandleOf(NewDateField())) {

@@ -1,9 +1,12 @@
 #include <algorithm>
 
 #include "vcl/extctrls.h"
+#include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "controls/painter.h"
 #include "vcl/sysutils.h"
+
+[[maybe_unused]] const bool registered = RegisterControlClass<TImage>("TImage");
 
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) {
   picture_.OnChange = [this] { PictureChanged(); };

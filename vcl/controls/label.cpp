@@ -1,7 +1,10 @@
+#include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "controls/painter.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
+
+[[maybe_unused]] const bool registered = RegisterControlClass<TLabel>("TLabel");
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   SetAccessibleRole(arStaticText);

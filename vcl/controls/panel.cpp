@@ -1,4 +1,5 @@
 #include "vcl/extctrls.h"
+#include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "kernel/qt_bridge.h"
 #include "controls/painter.h"
@@ -23,6 +24,8 @@ void PaintFrame(TControlPainter& painter, const TRect& r, TBevelCut cut) {
 }
 
 }  // namespace
+
+[[maybe_unused]] const bool registered = RegisterControlClass<TPanel>("TPanel");
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, HandleOf(CreateSurfaceWidget(this))) {}
 

@@ -1,40 +1,11 @@
 #include "dfm/form_reader.h"
 
 #include <algorithm>
-#include <functional>
 
-#include "vcl/comctrls.h"
-#include "vcl/extctrls.h"
+#include "dfm/class_registry.h"
 #include "vcl/forms.h"
 #include "kernel/resources.h"
-#include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
-
-namespace {
-
-using Factory = std::function<TControl*(TComponent* owner)>;
-
-template <class Control>
-Factory Make() {
-  return [](TComponent* owner) { return new Control(owner); };
-}
-
-const Factory* FindClass(const std::string& className) {
-  static const std::vector<std::pair<std::string, Factory>> classes = {
-      {"TLabel", Make<TLabel>()},
-      {"TImage", Make<TImage>()},
-      {"TPanel", Make<TPanel>()},
-      {"TBevel", Make<TBevel>()},
-      {"TButton", Make<TButton>()},
-      {"TComboBox", Make<TComboBox>()},
-      {"TDateTimePicker", Make<TDateTimePicker>()},
-  };
-  for (const auto& [name, factory] : classes)
-    if (SameText(name, className)) return &factory;
-  return nullptr;
-}
-
-}  // namespace
 
 FormReader::FormReader(TForm& form, std::string formName)
     : form_(form), formName_(std::move(formName)) {}
@@ -73,9 +44,9 @@ void FormReader::ReadChildren(TControl& parent, const DfmObject& object) {
   for (const DfmObject& child : object.children) {
     auto* container = dynamic_cast<TWinControl*>(&parent);
     if (!container) throw DfmError(formName_, child, object.className + " cannot hold controls");
-    const Factory* factory = FindClass(child.className);
+    const ControlFactory factory = FindControlClass(child.className);
     if (!factory) throw DfmError(formName_, child, "unknown class '" + child.className + "'");
-    TControl* control = (*factory)(&form_);
+    TControl* control = factory(&form_);
     control->SetName(child.name);
     control->SetParent(container);
     ReadProperties(*control, child);
