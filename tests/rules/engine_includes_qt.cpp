@@ -1,0 +1,2 @@
+// The engine reaching for Qt.
+#include <QString>

@@ -1,0 +1,2 @@
+// The engine reaching for the class library.
+#include "vcl/forms.h"

@@ -1,0 +1,2 @@
+// A window that reaches into the class library: only vcl/include is exported.
+#include "kernel/qt_bridge.h"
