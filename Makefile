@@ -1,7 +1,7 @@
 # make test: install what is missing, build, run every test; all but the end-to-end ones again
 #            built with the sanitizers (make heavy runs those too).
 # make run:  install what is missing, build, start the program.
-# make package: the Debian package, tiskaromervane_1.0_ARCH.deb in the build folder.
+# make package: the Debian package, tiskaromervane_VERSION_ARCH.deb in the build folder.
 # make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
 # make mutants: small faults put in one at a time; which tests kill each (tools/mutants.sh).
 # make bench-startup: start-up, memory and idle measurements beside a bare Qt program.

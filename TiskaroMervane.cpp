@@ -2,11 +2,12 @@
 #include "ui/startup.h"
 #include "vcl/command_line.h"
 #include "vcl/forms.h"
+#include "version.h"
 
 namespace {
 
 const CommandLineTexts kCommandLine{
-    "Tiskaro Mervane 1.0",
+    "Tiskaro Mervane " TM_VERSION,
     "Использование: TiskaroMervane [ПАРАМЕТР]\n"
     "Мальчик или девочка: ответ по месяцам рождения родителей и месяцу зачатия.\n"
     "\n"

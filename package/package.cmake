@@ -1,4 +1,4 @@
-# The Debian package: `make package` in the build folder writes tiskaromervane_1.0_ARCH.deb.
+# The Debian package: `make package` in the build folder writes tiskaromervane_VERSION_ARCH.deb.
 # Its dependencies are what dpkg-shlibdeps finds for the linked libraries, and what it
 # cannot see: the fonts the windows draw with (vcl/qt_bridge.cpp) and Qt's platform plugins.
 set(TM_PACKAGE tiskaromervane)
@@ -14,12 +14,13 @@ function(tm_gzip source output)
 endfunction()
 set(gz ${PROJECT_BINARY_DIR}/package)
 file(MAKE_DIRECTORY ${gz}/ru)
-tm_gzip(${PROJECT_SOURCE_DIR}/package/changelog ${gz}/changelog.gz)
-tm_gzip(${PROJECT_SOURCE_DIR}/docs/man/TiskaroMervane.1 ${gz}/TiskaroMervane.1.gz)
-tm_gzip(${PROJECT_SOURCE_DIR}/docs/man/ru/TiskaroMervane.1 ${gz}/ru/TiskaroMervane.1.gz)
+tm_gzip(${PROJECT_BINARY_DIR}/package/changelog ${gz}/changelog.gz)
+tm_gzip(${PROJECT_BINARY_DIR}/docs/man/TiskaroMervane.1 ${gz}/TiskaroMervane.1.gz)
+tm_gzip(${PROJECT_BINARY_DIR}/docs/man/ru/TiskaroMervane.1 ${gz}/ru/TiskaroMervane.1.gz)
 add_custom_target(package_files ALL DEPENDS ${tm_gzipped})
 
-install(FILES docs/readme.txt package/copyright ${gz}/changelog.gz DESTINATION ${TM_DOCDIR})
+install(FILES ${PROJECT_BINARY_DIR}/docs/readme.txt package/copyright ${gz}/changelog.gz
+        DESTINATION ${TM_DOCDIR})
 install(FILES ${gz}/TiskaroMervane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${gz}/ru/TiskaroMervane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 

@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 
 seeds() {
   case $1 in
-    dfm_parser | form_reader) ls "$root"/ui/*.dfm "$root"/tests/vcl/data/*.dfm ;;
+    dfm_parser | form_reader) ls "$root"/ui/*.dfm{,.in} "$root"/tests/vcl/data/*.dfm ;;
     jpeg) ls "$root"/ui/*/*.jpg "$root"/tests/vcl/data/*.jpg ;;
     bmp) ls "$root"/ui/*/*.bmp "$root"/tests/vcl/data/*.bmp ;;
   esac 2>/dev/null || true

@@ -91,8 +91,8 @@ MUTANTS = [
     Mutant("a click no longer choosing the date's field", "vcl/controls/date_time_picker.cpp",
            ("        SelectField(FieldAt(\n            lineEdit()->cursorPositionAt("
             "static_cast<QMouseEvent*>(event)->position().toPoint())));\n", "")),
-    Mutant("--version printing 1.1", "TiskaroMervane.cpp",
-           ('"Tiskaro Mervane 1.0",', '"Tiskaro Mervane 1.1",'), seen=False),
+    Mutant("--version printing a version of its own", "TiskaroMervane.cpp",
+           ('"Tiskaro Mervane " TM_VERSION,', '"Tiskaro Mervane " TM_VERSION ".1",'), seen=False),
     Mutant("the exit button without its name", "ui/main.dfm",
            ("      AccessibleName = 'Выход'\n", "")),
 ]
