@@ -1,29 +1,7 @@
 # The Debian package: `make package` in the build folder writes tiskaromervane_VERSION_ARCH.deb.
 # Its dependencies are what dpkg-shlibdeps finds for the linked libraries, and what it
 # cannot see: the fonts the windows draw with (vcl/qt_bridge.cpp) and Qt's platform plugins.
-set(TM_PACKAGE tiskaromervane)
-set(TM_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${TM_PACKAGE})
-
-# Debian keeps a changelog and manual pages gzipped, with no name or time stamp inside.
-set(tm_gzipped)
-function(tm_gzip source output)
-  add_custom_command(OUTPUT ${output}
-                     COMMAND gzip -n -9 -c ${source} > ${output}
-                     DEPENDS ${source} VERBATIM)
-  set(tm_gzipped ${tm_gzipped} ${output} PARENT_SCOPE)
-endfunction()
-set(gz ${PROJECT_BINARY_DIR}/package)
-file(MAKE_DIRECTORY ${gz}/ru)
-tm_gzip(${PROJECT_BINARY_DIR}/package/changelog ${gz}/changelog.gz)
-tm_gzip(${PROJECT_BINARY_DIR}/docs/man/TiskaroMervane.1 ${gz}/TiskaroMervane.1.gz)
-tm_gzip(${PROJECT_BINARY_DIR}/docs/man/ru/TiskaroMervane.1 ${gz}/ru/TiskaroMervane.1.gz)
-add_custom_target(package_files ALL DEPENDS ${tm_gzipped})
-
-install(FILES ${PROJECT_BINARY_DIR}/docs/readme.txt package/copyright ${gz}/changelog.gz
-        DESTINATION ${TM_DOCDIR})
-install(FILES ${gz}/TiskaroMervane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${gz}/ru/TiskaroMervane.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
-
+# What it holds is what package/install.cmake installs, under the name TM_PACKAGE set there.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${TM_PACKAGE})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
