@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct Held {
 
 std::string program;
 QtMessageHandler previous = nullptr;
+// The toolkit sends messages from any of its threads.
+std::mutex heldLock;
 std::vector<Held> held;
 
 // What kept the toolkit from starting: a platform plugin that is not there (a misspelt
@@ -42,6 +45,7 @@ std::string WhyNoStart() {
 }
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  const std::lock_guard lock(heldLock);
   if (type == QtFatalMsg) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), WhyNoStart().c_str());
     std::fflush(stderr);
@@ -61,6 +65,7 @@ StartMessages::StartMessages(const char* name) {
 
 void StartMessages::Release() {
   qInstallMessageHandler(previous);
+  const std::lock_guard lock(heldLock);
   for (const Held& message : held) {
     const QMessageLogContext context(nullptr, 0, nullptr,
                                      message.category ? message.category->c_str() : nullptr);
