@@ -1,4 +1,5 @@
 #include <QtWidgets/QPushButton>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -102,28 +103,46 @@ end
 
 namespace {
 
+struct OwnError {};
+
+struct ErrorCase {
+  const char* name;
+  std::function<void()> raise;
+  std::string shown;
+};
+
 // An error raised by a handler is shown in the error box, captioned with the title; the program
-// goes on and the next click is handled as usual.
+// goes on and the next click is handled as usual. What is not a std::exception has no text of
+// its own, and the box says that the error is unknown.
 TEST_F(ButtonTest, AnErrorFromAHandlerGoesToTheErrorBoxAndTheLoopGoesOn) {
-  std::vector<std::pair<std::string, std::string>> boxes;
-  vt::SetErrorBox([&](const std::string& caption, const std::string& text) {
-    boxes.emplace_back(caption, text);
-  });
-  TButton* button = Place<TButton>(10, 10, 75, 25);
-  int calls = 0;
-  button->OnClick = [&](TObject*) {
-    if (++calls == 1) throw std::runtime_error("the handler failed");
+  const std::vector<ErrorCase> cases = {
+      {"a std::exception", [] { throw std::runtime_error("the handler failed"); },
+       "the handler failed"},
+      {"an int", [] { throw 42; }, "Неизвестная ошибка"},
+      {"a type of its own", [] { throw OwnError(); }, "Неизвестная ошибка"},
   };
+  TButton* button = Place<TButton>(10, 10, 75, 25);
   ShowForm();
-  for (int i = 0; i < 2; ++i) {
-    vt::Press(Form(), 20, 20);
-    vt::Release(Form(), 20, 20);
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::string, std::string>> boxes;
+    vt::SetErrorBox([&](const std::string& caption, const std::string& text) {
+      boxes.emplace_back(caption, text);
+    });
+    int calls = 0;
+    button->OnClick = [&](TObject*) {
+      if (++calls == 1) c.raise();
+    };
+    for (int i = 0; i < 2; ++i) {
+      vt::Press(Form(), 20, 20);
+      vt::Release(Form(), 20, 20);
+    }
+    vt::RestoreServices();
+    EXPECT_EQ(calls, 2);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, Application->Title());
+    EXPECT_EQ(boxes[0].second, c.shown);
   }
-  vt::RestoreServices();
-  EXPECT_EQ(calls, 2);
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].first, Application->Title());
-  EXPECT_EQ(boxes[0].second, "the handler failed");
 }
 
 }  // namespace

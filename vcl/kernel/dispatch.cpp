@@ -9,5 +9,7 @@ void Dispatch(const std::function<void()>& handler) {
     handler();
   } catch (const std::exception& error) {
     if (Application) Application->ShowException(error.what());
+  } catch (...) {
+    if (Application) Application->ShowException("Неизвестная ошибка");
   }
 }
