@@ -8,6 +8,7 @@
 #include "kernel/qt_bridge.h"
 #include "forms/text_size.h"
 #include "kernel/resources.h"
+#include "kernel/seams.h"
 #include "vcl/sysutils.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, HandleOf(CreateSurfaceWidget(this))) {
@@ -24,7 +25,10 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
 }
 
 void TForm::LoadDescription(const std::string& resourceName) {
-  LoadDescription(resourceName, ReadResourceText(resourceName));
+  const auto& substitutes = CurrentSeams().formDescriptions;
+  const auto substitute = substitutes.find(resourceName);
+  LoadDescription(resourceName, substitute != substitutes.end() ? substitute->second
+                                                                : ReadResourceText(resourceName));
 }
 
 void TForm::LoadDescription(const std::string& name, const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "vcl/windows.h"
@@ -13,6 +14,8 @@ struct Seams {
   std::function<void(const std::string& caption, const std::string& text)> messageBox;
   std::function<void(const std::string& caption, const std::string& text)> errorBox;
   std::function<void()> minimize;
+  // Form descriptions by name ("main.dfm") read in place of those the program holds.
+  std::map<std::string, std::string> formDescriptions;
 };
 
 Seams& CurrentSeams();

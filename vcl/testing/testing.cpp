@@ -158,6 +158,9 @@ void SetErrorBox(std::function<void(const std::string&, const std::string&)> box
 void SetMinimize(std::function<void()> minimize) {
   CurrentSeams().minimize = std::move(minimize);
 }
+void SetFormDescription(const std::string& name, const std::string& text) {
+  CurrentSeams().formDescriptions[name] = text;
+}
 void RestoreServices() {
   CurrentSeams() = Seams{};
 }

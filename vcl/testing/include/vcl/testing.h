@@ -55,6 +55,8 @@ void SetShell(std::function<void(const std::string& operation, const std::string
 void SetMessageBox(std::function<void(const std::string& caption, const std::string& text)> box);
 void SetErrorBox(std::function<void(const std::string& caption, const std::string& text)> box);
 void SetMinimize(std::function<void()> minimize);
+// The text read for the form description of this name ("main.dfm") instead of the program's.
+void SetFormDescription(const std::string& name, const std::string& text);
 void RestoreServices();
 
 }  // namespace vcl::testing
