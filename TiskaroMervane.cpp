@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   if (const auto exitCode = AnswerCommandLine(argc, argv, kCommandLine)) return *exitCode;
   TApplication application(argc, argv);
   application.SetDesktopEntry(DesktopEntry);
-  CreateWindows();
+  application.CreateWindows(CreateWindows);
   Application->Run();
   return 0;
 }

@@ -107,6 +107,21 @@ TEST_F(StartupTest, TheSplashIsTheSizeOfItsPicture) {
   EXPECT_EQ(frmLogo->Image1->Picture()->Width(), 315);
 }
 
+// The program's start with a fault in the main window's description: it ends there with the
+// fault's one line, as a start without a display does, not with an abort.
+TEST(StartupDeathTest, AFaultInADescriptionEndsTheProgramWithItsLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        vt::SetFormDescription("main.dfm", "object frmMain: TfrmMain\n  Lef = 0\nend\n");
+        TestApplication application("TiskaroMervane");
+        application.CreateWindows(CreateWindows);
+      },
+      ::testing::ExitedWithCode(1),
+      // The toolkit may warn before, on the offscreen platform; the program's line ends it.
+      "(^|\n)Tiskaromervane: main\\.dfm:2:3: unknown property 'Lef' of TfrmMain\n$");
+}
+
 // The About box, shown modally from the running main window.
 class AboutBoxTest : public StartupTest {
  protected:

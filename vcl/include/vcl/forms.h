@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -143,6 +144,11 @@ class TApplication : public TComponent {
     reference = new Form(this);
     if (!mainForm_) mainForm_ = reference;
   }
+
+  // Makes the program's windows by calling `create`. A form description that cannot be read
+  // ends the program there, as a start without a display does: one line on standard error, the
+  // program's name and the description's fault, and exit code 1.
+  void CreateWindows(const std::function<void()>& create);
 
   TForm* MainForm() const { return mainForm_; }
   // The name of the program's menu entry, without ".desktop": the application id of its
