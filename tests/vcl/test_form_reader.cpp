@@ -145,7 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadDescription{"FieldWithoutObject", "lblName: TLabel", "lblOther: TLabel",
                        "sample.dfm:1:1: no object for the field 'lblName'"},
         BadDescription{"FieldOfAnotherClass", "lblName: TLabel", "lblName: TImage",
-                       "sample.dfm:12:5: the field 'lblName' cannot hold a TImage"}),
+                       "sample.dfm:12:5: the field 'lblName' cannot hold a TImage"},
+        BadDescription{"SecondObjectOfOneName", "    end\n  end\n",
+                       "    end\n    object lblName: TLabel\n    end\n  end\n",
+                       "sample.dfm:17:5: duplicate name 'lblName', first at line 12"},
+        BadDescription{"NamesMatchInAnyCase", "  end\nend\n",
+                       "  end\n  object LBLNAME: TLabel\n  end\nend\n",
+                       "sample.dfm:18:3: duplicate name 'LBLNAME', first at line 12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

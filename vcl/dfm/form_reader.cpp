@@ -44,6 +44,7 @@ void FormReader::ReadChildren(TControl& parent, const DfmObject& object) {
   for (const DfmObject& child : object.children) {
     auto* container = dynamic_cast<TWinControl*>(&parent);
     if (!container) throw DfmError(formName_, child, object.className + " cannot hold controls");
+    TakeName(child);
     const ControlFactory factory = FindControlClass(child.className);
     if (!factory) throw DfmError(formName_, child, "unknown class '" + child.className + "'");
     TControl* control = factory(&form_);
@@ -53,6 +54,15 @@ void FormReader::ReadChildren(TControl& parent, const DfmObject& object) {
     BindField(*control, child);
     ReadChildren(*control, child);
   }
+}
+
+// FindComponent finds a name in any case, so names that differ only in case are one.
+void FormReader::TakeName(const DfmObject& object) {
+  const auto [first, inserted] = objectLines_.emplace(LowerCase(object.name), object.line);
+  if (!inserted)
+    throw DfmError(
+        formName_, object,
+        "duplicate name '" + object.name + "', first at line " + std::to_string(first->second));
 }
 
 void FormReader::BindField(TControl& control, const DfmObject& object) {

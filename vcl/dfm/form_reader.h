@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,10 +61,12 @@ class FormReader {
   void ReadProperties(TControl& control, const DfmObject& object);
   void ReadChildren(TControl& parent, const DfmObject& object);
   void BindField(TControl& control, const DfmObject& object);
+  void TakeName(const DfmObject& object);
 
   TForm& form_;
   std::string formName_;
   std::vector<std::string> boundFields_;
+  std::map<std::string, int> objectLines_;  // by the name in lower case
   struct Reference {
     DfmValue value;
     std::function<void(TWinControl*)> apply;
