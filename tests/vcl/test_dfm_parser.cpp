@@ -131,6 +131,36 @@ TEST(DfmParser, ReadsTheWholeRangeOfSixtyFourBitNumbers) {
   EXPECT_EQ(form.properties[2].value.data, DfmValue::Data(std::int64_t{0}));
 }
 
+// Objects nested `depth` deep, each header and "end" on a line of its own.
+std::string Nested(int depth) {
+  std::string text;
+  for (int level = 1; level <= depth; ++level)
+    text += "object p" + std::to_string(level) + ": TPanel\n";
+  for (int level = 1; level <= depth; ++level) text += "end\n";
+  return text;
+}
+
+TEST(DfmParser, ReadsObjectsNestedThirtyTwoDeep) {
+  const DfmObject form = ParseFormDescription(Nested(32), kForm);
+  const DfmObject* deepest = &form;
+  while (!deepest->children.empty()) deepest = &deepest->children[0];
+  EXPECT_EQ(deepest->name, "p32");
+}
+
+// Past 32 the object is refused at its line, however deep the text goes on: 50,000 levels once
+// overflowed the stack.
+TEST(DfmParser, RefusesTheObjectThatGoesPastThirtyTwoDeep) {
+  for (const int depth : {33, 50000}) {
+    SCOPED_TRACE(depth);
+    try {
+      ParseFormDescription(Nested(depth), kForm);
+      ADD_FAILURE() << "the description was read";
+    } catch (const DfmError& error) {
+      EXPECT_STREQ(error.what(), "main.dfm:33:1: objects nested more than 32 deep");
+    }
+  }
+}
+
 struct BadInput {
   const char* name;
   const char* text;

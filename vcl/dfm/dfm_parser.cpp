@@ -20,13 +20,17 @@ std::string Shown(const DfmToken& token) {
   }
 }
 
+// Levels of objects, the form the first: far more than a form needs, and few enough that
+// reading the tree, and the tree itself, stay well within the stack.
+constexpr int kMaxDepth = 32;
+
 class Parser {
  public:
   Parser(std::string_view text, std::string_view formName)
       : formName_(formName), tokens_(TokenizeFormDescription(text, formName)) {}
 
   DfmObject Run() {
-    DfmObject root = ParseObject();
+    DfmObject root = ParseObject(1);
     if (!At(DfmTokenKind::EndOfText)) {
       Fail(Current(), "unexpected " + Shown(Current()) + " after the final 'end'");
     }
@@ -63,8 +67,10 @@ class Parser {
     return Take();
   }
 
-  DfmObject ParseObject() {
+  DfmObject ParseObject(int depth) {
     if (!AtWord("object")) Fail(Current(), "expected 'object', found " + Shown(Current()));
+    if (depth > kMaxDepth)
+      Fail(Current(), "objects nested more than " + std::to_string(kMaxDepth) + " deep");
     const DfmToken& start = Take();
     DfmObject object;
     object.line = start.line;
@@ -78,7 +84,7 @@ class Parser {
       }
       StartsLine();
       if (AtWord("object")) {
-        object.children.push_back(ParseObject());
+        object.children.push_back(ParseObject(depth + 1));
       } else {
         object.properties.push_back(ParseProperty());
       }

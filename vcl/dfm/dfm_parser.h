@@ -58,6 +58,7 @@ struct DfmObject {
   std::vector<DfmObject> children;      // in the order written
 };
 
-// Reads a whole description: exactly one object, nothing after its "end". Throws DfmError,
-// naming formName and the line, on the first fault.
+// Reads a whole description: exactly one object, nothing after its "end", objects nested at
+// most 32 deep (the form the first). Throws DfmError, naming formName and the line, on the
+// first fault.
 DfmObject ParseFormDescription(std::string_view text, std::string_view formName);
