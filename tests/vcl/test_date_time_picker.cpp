@@ -380,6 +380,18 @@ end
   EXPECT_EQ(form.changes, 1);
 }
 
+// The field's years are those of four digits; its first and last days are read as written.
+TEST_F(DateTimePickerTest, ReadsTheFirstAndLastDayOfTheField) {
+  for (const auto& [text, date] :
+       {std::pair{"1000-01-01", TDate{1000, 1, 1}}, std::pair{"9999-12-31", TDate{9999, 12, 31}}}) {
+    SCOPED_TRACE(text);
+    CountingForm form;
+    form.Read(std::string("object f: TForm\n  object dtp: TDateTimePicker\n    Date = '") + text +
+              "'\n  end\nend\n");
+    EXPECT_EQ(dynamic_cast<TDateTimePicker*>(form.FindComponent("dtp"))->Date(), date);
+  }
+}
+
 struct BadValue {
   const char* property;
   const char* problem;
@@ -390,6 +402,18 @@ TEST_F(DateTimePickerTest, OtherValuesAreRefused) {
       {"Date = '1980-02-30'", "bad date '1980-02-30' for Date, not 'YYYY-MM-DD'"},
       {"Date = '7.8.1980'", "bad date '7.8.1980' for Date, not 'YYYY-MM-DD'"},
       {"Date = '1980-8-7'", "bad date '1980-8-7' for Date, not 'YYYY-MM-DD'"},
+      {"Date = '0999-12-31'", "bad date '0999-12-31' for Date, not in the years 1000 to 9999"},
+      {"Date = '0999-06-15'", "bad date '0999-06-15' for Date, not in the years 1000 to 9999"},
+      {"Date = '0000-01-01'", "bad date '0000-01-01' for Date, not in the years 1000 to 9999"},
+      {"Date = '-001-01-01'", "bad date '-001-01-01' for Date, not 'YYYY-MM-DD'"},
+      {"Date = '+999-01-01'", "bad date '+999-01-01' for Date, not 'YYYY-MM-DD'"},
+      {"Date = ' 999-01-01'", "bad date ' 999-01-01' for Date, not 'YYYY-MM-DD'"},
+      {"Date = '1980--1-01'", "bad date '1980--1-01' for Date, not 'YYYY-MM-DD'"},
+      {"Date = '1980-01--1'", "bad date '1980-01--1' for Date, not 'YYYY-MM-DD'"},
+      {"Date = '1980-13-01'", "bad date '1980-13-01' for Date, not 'YYYY-MM-DD'"},
+      {"Date = '1980-00-10'", "bad date '1980-00-10' for Date, not 'YYYY-MM-DD'"},
+      {"Date = '1981-02-29'", "bad date '1981-02-29' for Date, not 'YYYY-MM-DD'"},
+      {"Date = 19800311", "expected a string, found number 19800311"},
       {"Kind = dtkTime", "bad value 'dtkTime' for Kind"},
       {"DateMode = dmComboBox", "bad value 'dmComboBox' for DateMode"},
       {"DateFormat = dfShort", "bad value 'dfShort' for DateFormat"},

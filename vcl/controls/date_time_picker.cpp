@@ -22,6 +22,10 @@
 
 namespace {
 
+// The field's years: each has four digits, so that four typed digits always make one.
+constexpr int kFirstYear = 1000;
+constexpr int kLastYear = 9999;
+
 // One piece of a date format: a field ("dddd", "MMMM"), a quoted literal, or one other character.
 std::vector<QString> FormatPieces(const QString& format) {
   std::vector<QString> pieces;
@@ -81,8 +85,7 @@ class DateField : public QDateEdit {
     setDisplayFormat(LongDateFormat(locale()));
     setCalendarPopup(false);
     setWrapping(true);  // a field runs round within its own range, as the system's does
-    // Every year of the range has four digits, so that four typed digits always make one.
-    setDateRange(QDate(1000, 1, 1), QDate(9999, 12, 31));
+    setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
     setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setAcceptDrops(false);
     lineEdit()->installEventFilter(this);
@@ -256,18 +259,18 @@ DateField* FieldOf(const TDateTimePicker& picker) {
   return static_cast<DateField*>(WidgetOf(picker));
 }
 
-// 'YYYY-MM-DD', a real day of the calendar.
+// 'YYYY-MM-DD' in digits; whether that is a day of the calendar is left to the caller.
 std::optional<TDate> ParseDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   auto number = [&](std::size_t at, std::size_t length, int& value) {
-    const char* first = text.data() + at;
-    const auto [end, error] = std::from_chars(first, first + length, value);
-    return error == std::errc() && end == first + length;
+    const std::string_view digits = text.substr(at, length);
+    if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return true;
   };
   TDate date;
   if (!number(0, 4, date.Year) || !number(5, 2, date.Month) || !number(8, 2, date.Day))
     return std::nullopt;
-  if (!QDate::isValid(date.Year, date.Month, date.Day)) return std::nullopt;
   return date;
 }
 
@@ -314,7 +317,14 @@ bool TDateTimePicker::ReadProperty(const DfmProperty& property, FormReader& read
   if (SameText(name, "Date")) {
     const std::string text = reader.String(property);
     const std::optional<TDate> date = ParseDate(text);
-    if (!date) reader.Fail(property.value, "bad date '" + text + "' for Date, not 'YYYY-MM-DD'");
+    // The field would hold another day in place of one outside its years, whether or not the
+    // calendar has that day (it has no year 0).
+    if (date && date->Year < kFirstYear)
+      reader.Fail(property.value, "bad date '" + text + "' for Date, not in the years " +
+                                      std::to_string(kFirstYear) + " to " +
+                                      std::to_string(kLastYear));
+    if (!date || !QDate::isValid(date->Year, date->Month, date->Day))
+      reader.Fail(property.value, "bad date '" + text + "' for Date, not 'YYYY-MM-DD'");
     SetDate(*date);
   } else if (SameText(name, "Kind")) {
     reader.Choice<TDateTimeKind>(property, {{"dtkDate", dtkDate}});
