@@ -10,8 +10,9 @@
 #include <string>
 
 #include "test_application.h"
+#include "dfm/dfm_error.h"
 #include "dfm/dfm_parser.h"
-#include "dfm/form_reader.h"
+#include "dfm/form_builder.h"
 #include "vcl/forms.h"
 #include "vcl/testing.h"
 
@@ -27,8 +28,7 @@ class CountingForm : public TForm {
 
   // Builds the controls of a description such as "object f: TForm ... end".
   void Read(const std::string& description) {
-    FormReader reader(*this, "test.dfm");
-    reader.Read(ParseFormDescription(description, "test.dfm"));
+    BuildForm(*this, Bindings(), "test.dfm", ParseFormDescription(description, "test.dfm"));
   }
 
   int changes = 0;

@@ -2,26 +2,24 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "vcl/controls.h"
 #include "dfm/dfm_error.h"
 #include "dfm/dfm_parser.h"
+#include "vcl/controls.h"
+#include "vcl/form_bindings.h"
 #include "vcl/sysutils.h"
 
-class TForm;
 class TPicture;
 
-// Builds a form from its parsed description: makes each object through the class registry,
-// sets each property through the class's ReadProperty, binds fields and handlers by name.
-// A description that does not fit its form throws DfmError naming the form and the line.
+// The values of a form description's properties, typed for the controls' ReadProperty, and
+// the form class's handlers they name. A value that does not fit throws DfmError naming the
+// form and the line.
 class FormReader {
  public:
-  FormReader(TForm& form, std::string formName);
-  void Read(const DfmObject& root);
+  FormReader(const FormBindings& bindings, std::string formName);
 
   // Typed values, for the controls' ReadProperty.
   int Integer(const DfmProperty& property) const;
@@ -36,6 +34,11 @@ class FormReader {
   // A windowed control of the form named by the value, which may come later in the
   // description: it is handed over once the whole form is read.
   void WinControl(const DfmProperty& property, std::function<void(TWinControl*)> apply);
+  struct Reference {
+    DfmValue value;
+    std::function<void(TWinControl*)> apply;
+  };
+  const std::vector<Reference>& References() const { return references_; }
   // Reads Font.Name, Font.Height, Font.Style and Font.Color; false for another name.
   bool Font(const DfmProperty& property, TFont& font) const;
 
@@ -58,18 +61,8 @@ class FormReader {
  private:
   template <class Event>
   Event Handler(const DfmProperty& property) const;
-  void ReadProperties(TControl& control, const DfmObject& object);
-  void ReadChildren(TControl& parent, const DfmObject& object);
-  void BindField(TControl& control, const DfmObject& object);
-  void TakeName(const DfmObject& object);
 
-  TForm& form_;
+  const FormBindings& bindings_;
   std::string formName_;
-  std::vector<std::string> boundFields_;
-  std::map<std::string, int> objectLines_;  // by the name in lower case
-  struct Reference {
-    DfmValue value;
-    std::function<void(TWinControl*)> apply;
-  };
   std::vector<Reference> references_;
 };

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string>
 
+#include "dfm/form_builder.h"
 #include "dfm/form_reader.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
@@ -32,8 +33,7 @@ void TForm::LoadDescription(const std::string& resourceName) {
 }
 
 void TForm::LoadDescription(const std::string& name, const std::string& text) {
-  FormReader reader(*this, name);
-  reader.Read(ParseFormDescription(text, name));
+  BuildForm(*this, bindings_, name, ParseFormDescription(text, name));
   if (scaled_) {
     const int screenPixelsPerInch = TextPixelsPerInch();
     if (screenPixelsPerInch != pixelsPerInch_) ScaleBy(screenPixelsPerInch, pixelsPerInch_);
