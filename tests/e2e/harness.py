@@ -243,6 +243,13 @@ def pointer_window():
     raise Failure("xdotool names no window under the pointer")
 
 
+def pointer_position():
+    """Where the X pointer is, in the root window's pixels."""
+    place = dict(line.split("=", 1) for line in
+                 run("xdotool", "getmouselocation", "--shell").splitlines() if "=" in line)
+    return int(place["X"]), int(place["Y"])
+
+
 def park_pointer(spot):
     """Puts weston's pointer where the X pointer goes. Weston nested in an X server follows only
     the X pointer's motion, so the two drift apart; a jump from one corner of the screen to the

@@ -4,11 +4,12 @@
 # inside a virtual X server that carries its pointer and keyboard. Ends what it started by
 # process id. The setups dpi192, factor2 and dpi144 run the scale cases on a large screen
 # without a window manager: at 192 or 144 dpi with the desktop's Xft.dpi, or at 96 dpi for
-# QT_SCALE_FACTOR. The setups atspi and atspi-wayland run the accessibility cases without a
-# window manager or on a headless weston, with a session bus and an AT-SPI bus of their own, as
-# a desktop session starts them.
+# QT_SCALE_FACTOR; the setup screens on two screens side by side, the right one, the primary, at
+# twice the scale by QT_SCREEN_SCALE_FACTORS. The setups atspi and atspi-wayland run the
+# accessibility cases without a window manager or on a headless weston, with a session bus and
+# an AT-SPI bus of their own, as a desktop session starts them.
 # Usage: run_case.sh SETUP CASE PROGRAM RENDER_CHART, SETUP one of bare, wm, wayland,
-#        wayland-nested, dpi192, factor2, dpi144, atspi, atspi-wayland
+#        wayland-nested, dpi192, factor2, dpi144, screens, atspi, atspi-wayland
 set -euo pipefail
 setup=$1
 case=$2
@@ -127,6 +128,14 @@ case "$setup" in
     ;;
   factor2)
     start_x -screen 0 2560x1600x24 -dpi 96 -noreset
+    cases=scale_cases.py
+    ;;
+  screens)
+    # One X screen holding two monitors: 1024 x 768 at the origin and 1280 x 1024 to its right,
+    # a quarter of its height lower.
+    start_x -screen 0 2304x1280x24 -dpi 96 -noreset
+    xrandr --setmonitor left 1024/270x768/203+0+0 screen >/dev/null
+    xrandr --setmonitor '*right' 1280/338x1024/270+1024+256 none >/dev/null
     cases=scale_cases.py
     ;;
   atspi | atspi-wayland)

@@ -1,24 +1,31 @@
 """End-to-end cases at a device scale other than 1: the real program on an X server whose
 resolution or the user's scale factor makes Qt scale every window.
 Usage: scale_cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR
-SETUP is "dpi192" (Xft.dpi 192), "factor2" (QT_SCALE_FACTOR=2 at 96 dpi) or "dpi144"
-(Xft.dpi 144); run_case.sh starts the server for it."""
+SETUP is "dpi192" (Xft.dpi 192), "factor2" (QT_SCALE_FACTOR=2 at 96 dpi), "dpi144"
+(Xft.dpi 144) or "screens" (two screens side by side, the right one, the primary, at 2 by
+QT_SCREEN_SCALE_FACTORS); run_case.sh starts the server for it."""
 
 import math
 import os
+import queue
+import subprocess
 import sys
+import threading
 
 from cases import (ABOUT_BUTTON, ABOUT_SIZE, BOY_LABEL, CHART, FATHER_MONTH, GIRL_LABEL,
                    MAIN_SIZE, MOTHER_MONTH, ROOT_COLOUR, SPLASH_SIZE, about_box, check_centred,
                    corner_faults, main, reference_chart)
 from harness import (Failure, Picture, Program, Rect, check, click, key, move_pointer,
-                     pointer_window, root_window, screenshot, wait_for, window_geometry)
+                     pointer_position, pointer_window, root_window, run, screenshot, wait_for,
+                     window_geometry)
 
 SETUPS = {  # the device scale Qt takes, and what the user sets for it
     "dpi192": (2, {}),
     "factor2": (2, {"QT_SCALE_FACTOR": "2"}),
     "dpi144": (1.5, {}),
+    "screens": (2, {"QT_SCREEN_SCALE_FACTORS": "left=1;right=2"}),
 }
+RIGHT_SCREEN = Rect(1024, 256, 1280, 1024)  # the screens setup's, in pixels
 
 # Pictures painted on the main window's own surface, where each stands (96-dpi pixels), and a
 # part of it to compare: the background is compared where nothing covers it at the start.
@@ -203,6 +210,37 @@ def close_about(box):
     wait_for(lambda: window_geometry(box.id) is None, "the About box to close", 10)
 
 
+class MoveRequests:
+    """move_requests, a stand-in for a window manager that moves windows: each request to move
+    a window that it is sent, as (x_root, y_root, direction, button, source)."""
+
+    def __init__(self, folder):
+        self.process = subprocess.Popen([os.path.join(folder, "move_requests")],
+                                        stdout=subprocess.PIPE, text=True)
+        self.lines = queue.Queue()
+        threading.Thread(target=self.read, daemon=True).start()
+        check(self.line(5) == "ready", "move_requests did not start")
+
+    def read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.strip())
+
+    def line(self, timeout):
+        try:
+            return self.lines.get(timeout=timeout)
+        except queue.Empty:
+            return None
+
+    def next(self, timeout=5):
+        line = self.line(timeout)
+        check(line, f"no move request reached the window manager in {timeout} s")
+        return tuple(int(value) for value in line.split())
+
+    def end(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 # --- the cases ------------------------------------------------------------------------------
 
 
@@ -230,6 +268,32 @@ def case_fractional(session):
     box = open_about(session, window)
     session.check_pictures(box, [ABOUT_PHOTO], "the About box")
     close_about(box)
+
+
+def case_move_press(session):
+    """On the right screen, scaled and away from the origin, a press on the window's surface
+    asks a window manager that moves windows for a move by button 1 from the pixel under the
+    pointer (EWMH: _NET_WM_MOVERESIZE, direction 8, source 1 for an application)."""
+    window = session.window_sized(MAIN_SIZE, "the main window")
+    check(RIGHT_SCREEN.contains(window.rect.x, window.rect.y),
+          f"the main window at ({window.rect.x}, {window.rect.y}), not on the right screen")
+    window_manager = MoveRequests(os.path.dirname(session.render_chart))
+    try:
+        # The background, where one of the program's pixels begins: Qt hands it the press in
+        # whole pixels of its own.
+        scale = int(session.scale)
+        move_pointer(window.rect.x + 120 * scale, window.rect.y + 180 * scale)
+        pointer = pointer_position()
+        run("xdotool", "mousedown", "1")
+        try:
+            request = window_manager.next()
+        finally:
+            run("xdotool", "mouseup", "1")
+    finally:
+        window_manager.end()
+    check(request == (*pointer, 8, 1, 1),
+          f"the window manager was asked {request}, not {(*pointer, 8, 1, 1)}: a move by "
+          f"button 1 from the pointer's pixel")
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPoint>
+#include <QScreen>
 #include <QWindow>
 #include <cstdlib>
 #include <cstring>
@@ -64,16 +65,25 @@ bool LeftButtonDown(xcb_connection_t* connection) {
   return reply && (reply->mask & XCB_BUTTON_MASK_1);
 }
 
+// The server's pixel under a point in the toolkit's coordinates: Qt keeps each screen's origin
+// as it is in pixels and scales only what lies beyond it.
+QPoint ServerPoint(const QWindow* window, const QPoint& point) {
+  const QScreen* screen = QGuiApplication::screenAt(point);
+  if (!screen) screen = window->screen();
+  const QPoint origin = screen->geometry().topLeft();
+  return origin + (point - origin) * screen->devicePixelRatio();
+}
+
 void SendMoveResize(xcb_connection_t* connection, QWindow* window, const QPoint& press,
                     uint32_t action) {
-  const qreal scale = window->devicePixelRatio();
+  const QPoint at = ServerPoint(window, press);
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = static_cast<xcb_window_t>(window->winId());
   message.type = Atom(connection, "_NET_WM_MOVERESIZE");
-  message.data.data32[0] = static_cast<uint32_t>(qRound(press.x() * scale));
-  message.data.data32[1] = static_cast<uint32_t>(qRound(press.y() * scale));
+  message.data.data32[0] = static_cast<uint32_t>(at.x());
+  message.data.data32[1] = static_cast<uint32_t>(at.y());
   message.data.data32[2] = action;
   message.data.data32[3] = XCB_BUTTON_INDEX_1;
   message.data.data32[4] = 1;  // asked for by an application
