@@ -9,7 +9,7 @@
 #include "vcl/forms.h"
 #include "accessibility/accessibility.h"
 #include "kernel/qt_bridge.h"
-#include "platform/window_move.h"
+#include "platform/window_system.h"
 #include "controls/painter.h"
 
 namespace {
@@ -74,13 +74,13 @@ class SurfaceWidget : public QWidget {
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
-  // A window system that cannot cut a window's shape as pixels gets a surface whose pixels
-  // outside the shape stay transparent: on Wayland the shape is only where input goes.
   TWinControl* Control() const { return control_; }
 
+  // A window system that cannot cut a window's shape as pixels gets a surface whose pixels
+  // outside the shape stay transparent: there the shape is only where input goes.
   void SetForm(TForm* form) {
     form_ = form;
-    if (OnWayland()) {
+    if (!CurrentWindowSystem().CutsWindowShapes()) {
       setAttribute(Qt::WA_TranslucentBackground);
       setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
@@ -137,7 +137,7 @@ class SurfaceWidget : public QWidget {
 
   void mouseReleaseEvent(QMouseEvent* event) override {
     event->accept();
-    if (moveAsked_) CancelWindowMove(window()->windowHandle());
+    if (moveAsked_) CurrentWindowSystem().CancelMove(window()->windowHandle());
     moveArmed_ = following_ = pressHeld_ = moveAsked_ = false;
     if (!captured_) return;
     TGraphicControl* target = captured_;
@@ -177,24 +177,26 @@ class SurfaceWidget : public QWidget {
   void ArmMove(const QMouseEvent& event) {
     pressOrigin_ = event.globalPosition().toPoint();
     windowOrigin_ = window()->pos();
-    moveArmed_ = !MoveAskedAtPress();
+    moveArmed_ = !CurrentWindowSystem().MovesWindowsItself();
     if (!moveArmed_) AskMoveUnlessReleased();
   }
 
   // Asked once the input already received is handled: a tap's release, read but not yet
   // handled, would otherwise lend the request its own serial, and a compositor that checks no
-  // more than the serial would start a move with no button held.
+  // more than the serial would start a move with no button held. The window system follows the
+  // pointer until the button is released, so it is asked only while the button is down; once
+  // it is up the drag is over and there is nothing left to move.
   void AskMoveUnlessReleased() {
     pressHeld_ = true;
     QTimer::singleShot(0, this, [this] {
       const QPointer<SurfaceWidget> self(this);
       QCoreApplication::processEvents();
-      if (self && pressHeld_) AskMove();
+      if (self && pressHeld_ && CurrentWindowSystem().LeftButtonHeld()) AskMove();
     });
   }
 
   void AskMove() {
-    moveAsked_ = StartWindowMove(window()->windowHandle(), pressOrigin_);
+    moveAsked_ = CurrentWindowSystem().StartMove(window()->windowHandle(), pressOrigin_);
     following_ = !moveAsked_;
   }
 

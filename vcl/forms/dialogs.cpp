@@ -13,6 +13,7 @@
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
 #include "platform/frame_wait.h"
+#include "platform/window_system.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
 
@@ -45,11 +46,12 @@ void ShowMessage(const std::string& text) {
   // A dialog of the main window, so that a window manager minimises the two together: a box
   // hidden on its own would leave the main window on the screen, taking no input.
   TForm* mainForm = Application ? Application->MainForm() : nullptr;
-  // On Wayland its title bar is drawn below; a close box asked of the toolkit would bring
-  // the toolkit's back.
-  const Qt::WindowFlags flags = OnWayland() ? Qt::Dialog | Qt::FramelessWindowHint
-                                            : Qt::Dialog | Qt::CustomizeWindowHint |
-                                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  // Its own title bar is drawn below; a close box asked of the toolkit would bring the
+  // toolkit's back.
+  const bool ownCaption = CurrentWindowSystem().OwnDialogTitleBars();
+  const Qt::WindowFlags flags = ownCaption ? Qt::Dialog | Qt::FramelessWindowHint
+                                           : Qt::Dialog | Qt::CustomizeWindowHint |
+                                                 Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   static const bool alerts = (QAccessible::installFactory(MessageBoxFactory), true);
   (void)alerts;
   MessageBox box(mainForm ? WidgetOf(*mainForm) : nullptr, flags);
@@ -66,7 +68,7 @@ void ShowMessage(const std::string& text) {
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
   auto* layout = new QVBoxLayout(&box);
-  if (OnWayland()) layout->setMenuBar(CreateDialogCaption(&box));
+  if (ownCaption) layout->setMenuBar(CreateDialogCaption(&box));
   layout->addWidget(label);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -12,6 +12,7 @@
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
 #include "platform/frame_wait.h"
+#include "platform/window_system.h"
 #include "kernel/qt_bridge.h"
 
 namespace {
@@ -42,7 +43,7 @@ void DropDecodedPixels(const TWinControl& parent) {
 void TForm::ApplyWindowSettings() {
   QWidget* window = WidgetOf(*this);
   const bool dialog = borderStyle_ == bsDialog;
-  const bool ownCaption = dialog && OnWayland();
+  const bool ownCaption = dialog && CurrentWindowSystem().OwnDialogTitleBars();
   Qt::WindowFlags flags = dialog ? Qt::Dialog : Qt::Window;
   // A close box asked of the toolkit would put its title bar back.
   if (borderStyle_ == bsNone || ownCaption)

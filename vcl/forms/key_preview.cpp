@@ -4,33 +4,23 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <string>
 
 #include "vcl/forms.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
+#include "platform/window_system.h"
 
 namespace {
 
 // A letter of another alphabet is the virtual key of its place on the keyboard, as with the
 // Russian layout of the system whose keys these are, so that Ctrl and the key of Q is Ctrl+Q on
-// any layout. Places are the X and Wayland key codes of the keys of Latin letters.
-WORD LetterInPlace(quint32 keyCode) {
-  static constexpr char kRows[][11] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-  static constexpr quint32 kFirstKeys[] = {24, 38, 52};
-  for (int row = 0; row < 3; ++row) {
-    const quint32 column = keyCode - kFirstKeys[row];
-    if (keyCode >= kFirstKeys[row] && column < std::char_traits<char>::length(kRows[row]))
-      return static_cast<WORD>(kRows[row][column]);
-  }
-  return 0;
-}
-
+// any layout.
 WORD VirtualKey(const QKeyEvent& press) {
   const int key = press.key();
   if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
     return static_cast<WORD>(key);  // Qt numbers them as the virtual keys do
-  if (QChar::isLetter(static_cast<char32_t>(key))) return LetterInPlace(press.nativeScanCode());
+  if (QChar::isLetter(static_cast<char32_t>(key)))
+    return static_cast<WORD>(CurrentWindowSystem().LetterInPlace(press));
   if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<WORD>(VK_F1 + key - Qt::Key_F1);
   static const std::pair<int, WORD> others[] = {
       {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},      {Qt::Key_Backtab, VK_TAB},

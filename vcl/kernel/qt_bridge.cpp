@@ -46,10 +46,6 @@ QWidget* WidgetOf(const TWinControl& control) {
   return WidgetOf(control.Handle());
 }
 
-bool OnWayland() {
-  return QGuiApplication::platformName().startsWith(u"wayland");
-}
-
 bool HasWindowFrame(const QWidget* window) {
   const QRect frame = window->frameGeometry();
   return frame.width() >= window->width() && frame.height() >= window->height() &&

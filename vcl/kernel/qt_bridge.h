@@ -26,9 +26,6 @@ QWidget* CreateSurfaceWidget(TWinControl* control);
 // Makes the surface answer for its form, once the form is constructed.
 void AttachSurfaceForm(QWidget* surface, TForm* form);
 
-// Wayland: the compositor places the windows, cuts no shapes as pixels and draws no title bars.
-bool OnWayland();
-
 // Whether a window manager has put a frame round the window; before it has, the frame's
 // geometry is the window's own or not known yet.
 bool HasWindowFrame(const QWidget* window);

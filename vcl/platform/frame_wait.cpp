@@ -8,13 +8,13 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "kernel/qt_bridge.h"
+#include "platform/window_system.h"
 
 namespace {
 
-// The toolkit delivers an update asked of a Wayland window only once the frame before it is
-// shown. It is taken here, not handed on: a window about to hide needs no repaint, and the
-// repaint would make a new frame, pending in its turn.
+// The toolkit delivers an update asked of a window only once the frame before it is shown. It
+// is taken here, not handed on: a window about to hide needs no repaint, and the repaint would
+// make a new frame, pending in its turn.
 class UpdateWatch : public QObject {
  public:
   explicit UpdateWatch(QWindow* window) { window->installEventFilter(this); }
@@ -34,7 +34,7 @@ class UpdateWatch : public QObject {
 }  // namespace
 
 void AwaitShownFrame(QWidget* window) {
-  if (!OnWayland() || !window || !window->isVisible()) return;
+  if (!CurrentWindowSystem().HideAwaitsShownFrame() || !window || !window->isVisible()) return;
   const QPointer<QWindow> handle = window->windowHandle();
   if (!handle || !handle->isExposed()) return;
   UpdateWatch watch(handle);

@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// On Wayland, returns once the compositor has shown the window's last frame, or after 200 ms:
-// Qt 6.4 frees a frame's callback twice, and aborts, when a window is hidden while the callback
-// is still pending, as it is right after a button redraws itself on its release. Elsewhere it
-// returns at once.
+// Where a hide awaits the shown frame (on Wayland), returns once the window system has shown the
+// window's last frame, or after 200 ms: Qt 6.4 frees a frame's callback twice, and aborts, when
+// a window is hidden while the callback is still pending, as it is right after a button redraws
+// itself on its release. Elsewhere it returns at once.
 void AwaitShownFrame(QWidget* window);

@@ -1,5 +1,3 @@
-#include "platform/window_move.h"
-
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -10,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "kernel/qt_bridge.h"
+#include "platform/window_systems.h"
 
 namespace {
 
@@ -41,11 +39,6 @@ bool WindowManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_
   return false;
 }
 
-xcb_connection_t* X11Connection() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return QGuiApplication::platformName() == u"xcb" && x11 ? x11->connection() : nullptr;
-}
-
 xcb_window_t Root(xcb_connection_t* connection) {
   return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
@@ -54,15 +47,6 @@ bool WindowManagerMoves(xcb_connection_t* connection) {
   const xcb_atom_t moveResize = Atom(connection, "_NET_WM_MOVERESIZE");
   return moveResize != XCB_ATOM_NONE &&
          WindowManagerSupports(connection, Root(connection), moveResize);
-}
-
-// The server's word, not the events read so far: a tap's release may be on its way.
-bool LeftButtonDown(xcb_connection_t* connection) {
-  const Owned<xcb_query_pointer_reply_t> reply(
-      xcb_query_pointer_reply(connection, xcb_query_pointer(connection, Root(connection)),
-                              nullptr),
-      &std::free);
-  return reply && (reply->mask & XCB_BUTTON_MASK_1);
 }
 
 // The server's pixel under a point in the toolkit's coordinates: Qt keeps each screen's origin
@@ -93,35 +77,46 @@ void SendMoveResize(xcb_connection_t* connection, QWindow* window, const QPoint&
   xcb_flush(connection);
 }
 
-// The window manager moves the window by how far the pointer goes from the point it is told,
-// so a move that starts after some motion is told the press, not where the pointer is now. It
-// follows the pointer until the button is released, so it is asked only while the button is
-// down; once it is up the drag is over and there is nothing left to move.
-bool StartX11Move(xcb_connection_t* connection, QWindow* window, const QPoint& press) {
-  if (!WindowManagerMoves(connection)) return false;
-  if (!LeftButtonDown(connection)) return true;
-  // The window manager takes the pointer over; it cannot while the program holds it.
-  xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-  SendMoveResize(connection, window, press, 8);  // _NET_WM_MOVERESIZE_MOVE
-  return true;
-}
+// An X11 window manager that moves windows is told where the press was and follows the pointer
+// from there; the server tells whether the button is down.
+class X11WindowSystem : public QtWindowSystem {
+ public:
+  explicit X11WindowSystem(xcb_connection_t* connection) : connection_(connection) {}
+
+  // The window manager moves the window by how far the pointer goes from the point it is told,
+  // so a move that starts after some motion is told the press, not where the pointer is now.
+  bool StartMove(QWindow* window, const QPoint& press) const override {
+    if (!window || !MovesWindowsItself()) return false;
+    // The window manager takes the pointer over; it cannot while the program holds it.
+    xcb_ungrab_pointer(connection_, XCB_CURRENT_TIME);
+    SendMoveResize(connection_, window, press, 8);  // _NET_WM_MOVERESIZE_MOVE
+    return true;
+  }
+
+  void CancelMove(QWindow* window) const override {
+    if (window) SendMoveResize(connection_, window, {}, 11);  // ..._CANCEL
+  }
+
+  bool MovesWindowsItself() const override { return WindowManagerMoves(connection_); }
+
+  // The server's word, not the events read so far: a tap's release may be on its way.
+  bool LeftButtonHeld() const override {
+    const Owned<xcb_query_pointer_reply_t> reply(
+        xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, Root(connection_)),
+                                nullptr),
+        &std::free);
+    return reply && (reply->mask & XCB_BUTTON_MASK_1);
+  }
+
+ private:
+  xcb_connection_t* connection_;
+};
 
 }  // namespace
 
-bool MoveAskedAtPress() {
-  if (OnWayland()) return true;
-  xcb_connection_t* connection = X11Connection();
-  return connection && WindowManagerMoves(connection);
-}
-
-bool StartWindowMove(QWindow* window, const QPoint& press) {
-  if (!window) return false;
-  if (xcb_connection_t* connection = X11Connection())
-    return StartX11Move(connection, window, press);
-  return window->startSystemMove();
-}
-
-void CancelWindowMove(QWindow* window) {
-  xcb_connection_t* connection = X11Connection();
-  if (connection && window) SendMoveResize(connection, window, {}, 11);  // ..._CANCEL
+// Without the server's connection, as Qt hands none, the portable answers.
+std::unique_ptr<WindowSystem> MakeX11WindowSystem() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return std::make_unique<QtWindowSystem>();
+  return std::make_unique<X11WindowSystem>(x11->connection());
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+// What the library asks of the window system the session runs on, for the library's own .cpp
+// files: they ask this, never which platform they run on.
+
+class QKeyEvent;
+class QPoint;
+class QWindow;
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+
+  // Starts a move of the window by the window system as if the drag had begun at the press, a
+  // point on the screen in the toolkit's coordinates; false where the window system moves no
+  // windows for its clients.
+  virtual bool StartMove(QWindow* window, const QPoint& press) const = 0;
+  // Takes back a move asked for whose release reached the program: a window manager that got
+  // the request only after the button was up would move the window with no button held.
+  virtual void CancelMove(QWindow* window) const = 0;
+  // Whether the window system moves windows itself, by what the pointer does after it is
+  // asked, and takes a move only while the button of its press is down: then the move is asked
+  // at the press.
+  virtual bool MovesWindowsItself() const = 0;
+  // Whether the left button is still down, where the window system must be asked for it rather
+  // than the events read so far, a tap's release being maybe on its way; elsewhere true, as the
+  // window system checks the press itself (a compositor by the press's serial).
+  virtual bool LeftButtonHeld() const = 0;
+
+  // The Latin letter, 'A' to 'Z', of the key at the press's place on the keyboard, whatever
+  // the layout gives there; 0 for a key in no letter's place.
+  virtual char LetterInPlace(const QKeyEvent& press) const = 0;
+
+  // Whether a window's region cuts its shape as pixels; where it does not, the region only
+  // takes input, and the window's surface is translucent outside it.
+  virtual bool CutsWindowShapes() const = 0;
+  // Whether the library draws the title bars of its dialogs itself: where the window system
+  // draws none and the toolkit's own has minimise and maximise buttons.
+  virtual bool OwnDialogTitleBars() const = 0;
+  // Whether a window about to hide waits until the window system has shown its last frame.
+  virtual bool HideAwaitsShownFrame() const = 0;
+};
+
+// The window system of the session, chosen when it is first asked for, once the application
+// exists.
+const WindowSystem& CurrentWindowSystem();

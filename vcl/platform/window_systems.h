@@ -1,0 +1,24 @@
+#pragma once
+
+// The window systems that CurrentWindowSystem chooses from: the portable one, answered from the
+// toolkit alone, which the others build on, and the makers of the others.
+
+#include <memory>
+
+#include "platform/window_system.h"
+
+class QtWindowSystem : public WindowSystem {
+ public:
+  bool StartMove(QWindow* window, const QPoint& press) const override;
+  void CancelMove(QWindow*) const override {}
+  bool MovesWindowsItself() const override { return false; }
+  bool LeftButtonHeld() const override { return true; }
+  char LetterInPlace(const QKeyEvent& press) const override;
+  bool CutsWindowShapes() const override { return true; }
+  bool OwnDialogTitleBars() const override { return false; }
+  bool HideAwaitsShownFrame() const override { return false; }
+};
+
+std::unique_ptr<WindowSystem> MakeWaylandWindowSystem();
+// Built only where xcb is found (TM_X11).
+std::unique_ptr<WindowSystem> MakeX11WindowSystem();
