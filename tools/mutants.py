@@ -139,7 +139,7 @@ def suite(build, jobs, labels, log):
     return failed or None
 
 
-FAST = ["-LE", "e2e|package"]
+FAST = ["-LE", "e2e|package|build"]
 # MUTANTS_SKIP: a label pattern the end-to-end run leaves out, e.g. "desktops|orca" for speed.
 END_TO_END = ["-L", "e2e"] + (["-LE", os.environ["MUTANTS_SKIP"]]
                               if os.environ.get("MUTANTS_SKIP") else [])

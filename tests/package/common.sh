@@ -1,4 +1,4 @@
-# Sourced by the package's tests: a scratch folder and a virtual display that go at exit,
+# Sourced by the package's and the build's tests: a scratch folder and a virtual display that go at exit,
 # fail, and start_and_see, which starts a command and waits for the program's main window.
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
