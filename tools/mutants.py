@@ -91,6 +91,10 @@ MUTANTS = [
     Mutant("a click no longer choosing the date's field", "vcl/controls/date_time_picker.cpp",
            ("        SelectField(FieldAt(\n            lineEdit()->cursorPositionAt("
             "static_cast<QMouseEvent*>(event)->position().toPoint())));\n", "")),
+    Mutant("the drag's press told the window manager from the screens' corner",
+           "vcl/platform/x11/x11_window_system.cpp",
+           ("return origin + (point - origin) * screen->devicePixelRatio();",
+            "return point * screen->devicePixelRatio();")),
     Mutant("--version printing a version of its own", "TiskaroMervane.cpp",
            ('"Tiskaro Mervane " TM_VERSION,', '"Tiskaro Mervane " TM_VERSION ".1",'), seen=False),
     Mutant("the exit button without its name", "ui/main.dfm",
