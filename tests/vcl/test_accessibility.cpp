@@ -1,6 +1,7 @@
 #include <QtCore/QLocale>
 #include <QtGui/QAccessible>
 #include <QtWidgets/QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,37 @@ TEST_F(AccessibilityTest, PressRunsTheClickFromTheMessageLoop) {
   vt::ProcessEvents();
   EXPECT_EQ(Form().clicks, 1);
   EXPECT_EQ(FormInterface()->child(0)->actionInterface(), nullptr) << "a label has no press";
+}
+
+// The press waits for the message loop; a control that has gone by then, alone or with its
+// form, is not pressed, nor is one made since in its place.
+TEST_F(AccessibilityTest, APressOfAControlThatGoesBeforeTheLoopRunsIsDropped) {
+  for (const bool formGoes : {false, true}) {
+    int clicks = 0;
+    auto form = std::make_unique<TForm>(nullptr);
+    const auto place = [&] {
+      auto* button = new TImage(form.get());
+      button->SetParent(form.get());
+      button->SetBounds(10, 10, 30, 20);
+      button->SetAccessibleRole(arButton);
+      button->OnClick = [&clicks](TObject*) { ++clicks; };
+      return button;
+    };
+    TImage* button = place();
+    QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(WidgetOf(*form));
+    ASSERT_EQ(surface->childCount(), 1);
+    surface->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (formGoes) {
+      form.reset();
+    } else {
+      delete button;
+      // The allocator mostly gives the new control the memory of the one that went.
+      place();
+      ASSERT_EQ(surface->childCount(), 1);
+    }
+    vt::ProcessEvents();
+    EXPECT_EQ(clicks, 0) << (formGoes ? "the form went" : "the control went");
+  }
 }
 
 // The events that announce it need a platform that listens; the end-to-end case hears them.

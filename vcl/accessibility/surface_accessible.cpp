@@ -64,10 +64,10 @@ bool Shows(const TGraphicControl& control) {
 }
 
 // A press as the mouse gives it, in the middle of the control. It runs from the message loop,
-// after the request has been answered: the handler may open a modal box.
-void Press(TGraphicControl* control) {
-  QTimer::singleShot(0, [control] {
-    if (!Presented().count(control)) return;
+// after the request has been answered: the handler may open a modal box. It is dropped when
+// the context goes first.
+void Press(TGraphicControl* control, QObject* context) {
+  QTimer::singleShot(0, context, [control] {
     const int x = control->Width() / 2, y = control->Height() / 2;
     control->MouseDown(mbLeft, ssLeft, x, y);
     control->MouseUp(mbLeft, 0, x, y);
@@ -139,7 +139,7 @@ class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionI
     return Pressable(*control_) ? QStringList{pressAction()} : QStringList{};
   }
   void doAction(const QString& action) override {
-    if (action == pressAction() && Pressable(*control_)) Press(control_);
+    if (action == pressAction() && Pressable(*control_)) Press(control_, &pending_);
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -171,6 +171,8 @@ class PaintedAccessible : public QAccessibleInterface, public QAccessibleActionI
   QWidget* Surface() const { return WidgetOf(*control_->Parent()); }
 
   TGraphicControl* control_;
+  // The context of the presses asked for: the interface goes at the latest with its control.
+  QObject pending_;
   QString name_;
   QString description_;
   bool shows_;
