@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -12,24 +11,20 @@
 #include "vcl/forms.h"
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
+#include "forms/message_box.h"
 #include "platform/frame_wait.h"
 #include "platform/window_system.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
 
+void MessageBox::done(int result) {
+  AwaitShownFrame(this);
+  QDialog::done(result);
+}
+
 namespace {
 
 // For assistive technology the message box is an alert, named by its title.
-class MessageBox : public QDialog {
- public:
-  using QDialog::QDialog;
-
-  void done(int result) override {
-    AwaitShownFrame(this);
-    QDialog::done(result);
-  }
-};
-
 QAccessibleInterface* MessageBoxFactory(const QString& className, QObject* object) {
   if (className != QLatin1String("QDialog")) return nullptr;
   auto* box = dynamic_cast<MessageBox*>(object);
