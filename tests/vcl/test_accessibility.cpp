@@ -1,13 +1,16 @@
 #include <QtCore/QLocale>
 #include <QtGui/QAccessible>
 #include <QtWidgets/QWidget>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vcl/control_fixture.h"
 #include "vcl/comctrls.h"
 #include "vcl/extctrls.h"
+#include "forms/message_box.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"
 
@@ -256,6 +259,35 @@ TEST_F(AccessibilityTest, TheListKeepsItsNameAndReportsTheEntryShown) {
   EXPECT_EQ(selected, std::vector<QString>{"Март"});
 }
 
+// Qt asks for a widget's interface also while it is being destroyed, after the widget has told
+// Qt's cache that it goes: an interface made then would stay in the cache for a widget gone.
+bool MadeWhileDestroyed(QWidget* widget, const std::function<void()>& destroy) {
+  class Asker : public QObject {
+   public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Destroy)
+        made = QAccessible::queryAccessibleInterface(watched) != nullptr;
+      return false;
+    }
+    bool made = false;
+  } asker;
+  widget->installEventFilter(&asker);
+  destroy();
+  return asker.made;
+}
+
+TEST_F(AccessibilityTest, NoInterfaceIsMadeForAWidgetBeingDestroyed) {
+  const std::vector<std::pair<const char*, TWinControl*>> controls = {
+      {"form", new TForm(nullptr)},
+      {"list", new TComboBox(nullptr)},
+      {"date field", new TDateTimePicker(nullptr)}};
+  for (const auto& [name, control] : controls)
+    EXPECT_FALSE(MadeWhileDestroyed(WidgetOf(*control), [control = control] { delete control; }))
+        << name;
+  auto* box = new MessageBox;
+  EXPECT_FALSE(MadeWhileDestroyed(box, [box] { delete box; })) << "message box";
+}
+
 // A dialog says its texts when it opens: they label it, and they are its description, read
 // row by row, left to right, whatever order the form made them in.
 TEST_F(AccessibilityTest, ADialogIsDescribedByItsTextsInReadingOrder) {
@@ -306,6 +338,17 @@ end
 )");
   EXPECT_EQ(error.line(), 3);
   EXPECT_EQ(error.problem(), "no windowed control 'Nowhere'");
+}
+
+// The toolkit forgets the factories it was given when it ends; the next application, as a
+// test program starts them, asks the library's again.
+TEST(AccessibilityStartTest, EveryApplicationGivesTheLibrarysInterfaces) {
+  for (const char* application : {"first", "second"}) {
+    TestApplication started(application);
+    TForm form(nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf(form))->role(), QAccessible::Window)
+        << application;
+  }
 }
 
 }  // namespace

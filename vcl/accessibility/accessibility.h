@@ -8,18 +8,18 @@ class QWidget;
 class TGraphicControl;
 class TWinControl;
 
+// Lets Qt's accessibility ask the library for the interfaces of its widgets; once the toolkit
+// has started and before any widget is made, since Qt may ask as soon as a widget exists.
+void InstallAccessibility();
+
 // The control whose surface the widget is, or none for another widget (surface_widget.cpp).
 TWinControl* ControlOfSurface(const QWidget* widget);
 
-// Lets Qt's accessibility ask the surfaces for their painted children; once is enough.
-void InstallSurfaceAccessibility();
 // Tells assistive technology what changed in a painted control it knows: name, description,
 // whether it shows.
 void PaintedAccessibleChanged(TGraphicControl& control);
 // A painted control that goes leaves the tree.
 void ForgetPaintedAccessible(const TGraphicControl& control);
 
-// The date field's value, text and actions for assistive technology; once is enough.
-void InstallDateFieldAccessibility();
 // Tells assistive technology that digits typed changed the date: the editor tells only of steps.
 void DateFieldTyped(QDateEdit* field);

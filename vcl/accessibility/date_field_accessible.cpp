@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "accessibility/accessibility.h"
+#include "accessibility/accessibles.h"
 #include "accessibility/shown_text.h"
 
 namespace {
@@ -120,17 +121,10 @@ class DateFieldAccessible : public QAccessibleWidget,
   static int DaysIn(int year, int month) { return QDate(year, month, 1).daysInMonth(); }
 };
 
-QAccessibleInterface* DateFieldFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("QDateEdit")) return nullptr;
-  auto* field = qobject_cast<QDateEdit*>(object);
-  return field ? new DateFieldAccessible(field) : nullptr;
-}
-
 }  // namespace
 
-void InstallDateFieldAccessibility() {
-  static const bool installed = (QAccessible::installFactory(DateFieldFactory), true);
-  (void)installed;
+QAccessibleInterface* NewDateFieldAccessible(QDateEdit* field) {
+  return new DateFieldAccessible(field);
 }
 
 void DateFieldTyped(QDateEdit* field) {

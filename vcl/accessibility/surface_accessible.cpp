@@ -10,6 +10,7 @@
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 #include "accessibility/accessibility.h"
+#include "accessibility/accessibles.h"
 #include "kernel/qt_bridge.h"
 
 namespace {
@@ -264,18 +265,10 @@ class SurfaceAccessible : public QAccessibleWidget {
   TWinControl* control_;
 };
 
-QAccessibleInterface* SurfaceFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
-  auto* widget = static_cast<QWidget*>(object);
-  TWinControl* control = ControlOfSurface(widget);
-  return control ? new SurfaceAccessible(widget, control) : nullptr;
-}
-
 }  // namespace
 
-void InstallSurfaceAccessibility() {
-  static const bool installed = (QAccessible::installFactory(SurfaceFactory), true);
-  (void)installed;
+QAccessibleInterface* NewSurfaceAccessible(QWidget* surface, TWinControl* control) {
+  return new SurfaceAccessible(surface, control);
 }
 
 void PaintedAccessibleChanged(TGraphicControl& control) {

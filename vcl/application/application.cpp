@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "accessibility/accessibility.h"
 #include "application/app_title.h"
 #include "vcl/errors.h"
 #include "vcl/forms.h"
@@ -52,6 +53,8 @@ TApplication::TApplication(int& argc, char** argv)
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   Application = this;
   InstallSystemColors();
+  // After the toolkit's own factory, which it installs as it starts: the last one is asked first.
+  InstallAccessibility();
   SetErrorReporter([](const std::string& message) {
     QTimer::singleShot(0, [message] {
       if (Application) Application->ShowException(message);

@@ -1,69 +1,14 @@
-#include <QAbstractItemView>
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include <QPalette>
 
 #include "controls/pick_list.h"
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
-#include "accessibility/shown_text.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 
 namespace {
-
-// For assistive technology the list is named by its own name, as on other systems, not by the
-// entry it shows: that is its value and its text, and the entries are the children of its list.
-class PickListAccessible : public QAccessibleWidget, public ShownText {
- public:
-  explicit PickListAccessible(PickList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
-
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return List()->currentText();
-    return QAccessibleWidget::text(t);
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<ShownText*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-  int childCount() const override { return 1; }
-  QAccessibleInterface* child(int index) const override {
-    return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child && child->object() == List()->view() ? 0 : -1;
-  }
-
-  QStringList actionNames() const override {
-    return QAccessibleWidget::actionNames() << showMenuAction() << pressAction();
-  }
-  void doAction(const QString& action) override {
-    if (action == showMenuAction() || action == pressAction())
-      List()->showPopup();
-    else
-      QAccessibleWidget::doAction(action);
-  }
-
- private:
-  PickList* List() const { return static_cast<PickList*>(widget()); }
-  QString Shown() const override { return List()->currentText(); }
-  const QWidget* Painter() const override { return List(); }
-  QRect Line() const override { return List()->ShownLine(); }
-};
-
-QAccessibleInterface* PickListFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("QComboBox")) return nullptr;
-  auto* list = dynamic_cast<PickList*>(object);
-  return list ? new PickListAccessible(list) : nullptr;
-}
-
-// Qt may ask for a widget's accessible interface as soon as the widget exists.
-PickList* NewPickList() {
-  static const bool installed = (QAccessible::installFactory(PickListFactory), true);
-  (void)installed;
-  return new PickList;
-}
 
 PickList* ListOf(const TComboBox& combo) {
   return static_cast<PickList*>(WidgetOf(combo));
@@ -73,7 +18,7 @@ PickList* ListOf(const TComboBox& combo) {
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TComboBox>("TComboBox");
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, HandleOf(NewPickList())) {
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, HandleOf(new PickList)) {
   SetTabStop(true);
   SetColor(clWindow);
   SetDropDownCount(dropDownCount_);

@@ -249,12 +249,6 @@ class DateField : public QDateEdit {
   int firstDigit_ = -1;  // the first of two digits typed into the day or the month
 };
 
-// Qt may ask for a widget's accessible interface as soon as the widget exists.
-DateField* NewDateField() {
-  InstallDateFieldAccessibility();
-  return new DateField;
-}
-
 DateField* FieldOf(const TDateTimePicker& picker) {
   return static_cast<DateField*>(WidgetOf(picker));
 }
@@ -279,7 +273,7 @@ std::optional<TDate> ParseDate(std::string_view text) {
 [[maybe_unused]] const bool registered = RegisterControlClass<TDateTimePicker>("TDateTimePicker");
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner)
-    : TWinControl(AOwner, HandleOf(NewDateField())) {
+    : TWinControl(AOwner, HandleOf(new DateField)) {
   SetTabStop(true);
   SetColor(clWindow);
   QObject::connect(FieldOf(*this), &QDateEdit::dateChanged, [this] {

@@ -228,7 +228,6 @@ class SurfaceWidget : public QWidget {
 }  // namespace
 
 QWidget* CreateSurfaceWidget(TWinControl* control) {
-  InstallSurfaceAccessibility();
   return new SurfaceWidget(control);
 }
 

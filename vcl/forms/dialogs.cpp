@@ -1,7 +1,5 @@
 #include "vcl/dialogs.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -22,17 +20,6 @@ void MessageBox::done(int result) {
   QDialog::done(result);
 }
 
-namespace {
-
-// For assistive technology the message box is an alert, named by its title.
-QAccessibleInterface* MessageBoxFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("QDialog")) return nullptr;
-  auto* box = dynamic_cast<MessageBox*>(object);
-  return box ? new QAccessibleWidget(box, QAccessible::AlertMessage) : nullptr;
-}
-
-}  // namespace
-
 void ShowMessage(const std::string& text) {
   const std::string caption = Application ? Application->Title() : std::string();
   if (CurrentSeams().messageBox) return CurrentSeams().messageBox(caption, text);
@@ -47,8 +34,6 @@ void ShowMessage(const std::string& text) {
   const Qt::WindowFlags flags = ownCaption ? Qt::Dialog | Qt::FramelessWindowHint
                                            : Qt::Dialog | Qt::CustomizeWindowHint |
                                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-  static const bool alerts = (QAccessible::installFactory(MessageBoxFactory), true);
-  (void)alerts;
   MessageBox box(mainForm ? WidgetOf(*mainForm) : nullptr, flags);
   box.setWindowTitle(QString::fromStdString(caption));
   box.setWindowModality(Qt::ApplicationModal);
