@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl/jpeg_encoder.h"
 #include "vcl/jpeg.h"
+#include "vcl/jpeg_encoder.h"
 
 namespace {
 

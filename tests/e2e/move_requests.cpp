@@ -33,8 +33,8 @@ int main() {
   // substructure mask; only one client may redirect, and that one is not needed.
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
-  xcb_change_property(x, XCB_PROP_MODE_REPLACE, root, Atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
-                      32, 1, &moveResize);
+  xcb_change_property(x, XCB_PROP_MODE_REPLACE, root, Atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                      1, &moveResize);
   std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));  // all done
   std::puts("ready");
   std::fflush(stdout);

@@ -48,18 +48,18 @@ TEST(CycleStartTest, MatchesTheCycleTable) {
 // The curve of each pair code in each conception month, January first: the cycle begins at
 // the pair code's cycle start and goes on by one, 13 becoming 1. Written out by hand.
 constexpr std::array<std::array<int, 12>, 12> kCurveOfPairCode{{
-    { 6,  7,  8,  9, 10, 11, 12,  1,  2,  3,  4,  5},  // pair code 1
-    { 5,  6,  7,  8,  9, 10, 11, 12,  1,  2,  3,  4},  // pair code 2
-    { 4,  5,  6,  7,  8,  9, 10, 11, 12,  1,  2,  3},  // pair code 3
-    { 3,  4,  5,  6,  7,  8,  9, 10, 11, 12,  1,  2},  // pair code 4
-    { 2,  3,  4,  5,  6,  7,  8,  9, 10, 11, 12,  1},  // pair code 5
-    { 1,  2,  3,  4,  5,  6,  7,  8,  9, 10, 11, 12},  // pair code 6
-    { 1,  2,  3,  4,  5,  6,  7,  8,  9, 10, 11, 12},  // pair code 7: no cycle begins at 7
-    {12,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10, 11},  // pair code 8
-    {11, 12,  1,  2,  3,  4,  5,  6,  7,  8,  9, 10},  // pair code 9
-    {10, 11, 12,  1,  2,  3,  4,  5,  6,  7,  8,  9},  // pair code 10
-    { 9, 10, 11, 12,  1,  2,  3,  4,  5,  6,  7,  8},  // pair code 11
-    { 8,  9, 10, 11, 12,  1,  2,  3,  4,  5,  6,  7},  // pair code 12
+    {6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5},  // pair code 1
+    {5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4},  // pair code 2
+    {4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3},  // pair code 3
+    {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2},  // pair code 4
+    {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1},  // pair code 5
+    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},  // pair code 6
+    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},  // pair code 7: no cycle begins at 7
+    {12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},  // pair code 8
+    {11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},  // pair code 9
+    {10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8, 9},  // pair code 10
+    {9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7, 8},  // pair code 11
+    {8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6, 7},  // pair code 12
 }};
 
 TEST(SelectCurveTest, EveryPairCodeAndMonthGivesItsCurve) {

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "test_application.h"
 #include "dfm/dfm_error.h"
+#include "test_application.h"
 #include "vcl/errors.h"
 #include "vcl/forms.h"
 

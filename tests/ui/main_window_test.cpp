@@ -85,8 +85,8 @@ TEST_F(MainWindowTest, StartsWithNoResultAndTheFocusInTheList) {
 // What the window says, as the user reads or hears it: the months of the list and what the
 // picture buttons are called and which key each has.
 TEST_F(MainWindowTest, TheListAndThePictureButtonsSayTheirWords) {
-  const std::vector<std::string> months = {"Январь", "Февраль", "Март",     "Апрель",
-                                           "Май",    "Июнь",    "Июль",     "Август",
+  const std::vector<std::string> months = {"Январь",   "Февраль", "Март",   "Апрель",
+                                           "Май",      "Июнь",    "Июль",   "Август",
                                            "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
   EXPECT_EQ(form_->cbSex->Items(), months);
   const std::pair<TImage*, std::pair<std::string, std::string>> buttons[] = {
@@ -342,9 +342,9 @@ class MainWindowKeyTest : public MainWindowTest {
   }
 };
 
-class MainWindowButtonKeyTest
-    : public MainWindowKeyTest,
-      public ::testing::WithParamInterface<std::tuple<ButtonKey, Field>> {};
+class MainWindowButtonKeyTest : public MainWindowKeyTest,
+                                public ::testing::WithParamInterface<std::tuple<ButtonKey, Field>> {
+};
 
 TEST_P(MainWindowButtonKeyTest, RunsItsButtonsActionAndNothingElse) {
   const auto& [key, field] = GetParam();
@@ -361,16 +361,16 @@ TEST_P(MainWindowButtonKeyTest, RunsItsButtonsActionAndNothingElse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MainWindowButtonKeyTest,
-    ::testing::Combine(
-        ::testing::Values(ButtonKey{"F1", vt::kF1, 0, "manual"},
-                          ButtonKey{"ShiftF1", vt::kF1, ssShift, "about"},
-                          ButtonKey{"CtrlM", vt::kM, ssCtrl, "minimise"},
-                          ButtonKey{"CtrlQ", vt::kQ, ssCtrl, "exit"},
-                          ButtonKey{"CtrlF1", vt::kF1, ssCtrl, ""},
-                          ButtonKey{"M", vt::kM, 0, ""}, ButtonKey{"Q", vt::kQ, 0, ""},
-                          ButtonKey{"AltQ", vt::kQ, ssAlt, ""},
-                          ButtonKey{"CtrlShiftQ", vt::kQ, ssCtrl | ssShift, ""}),
-        ::testing::Values(kList, kMotherDate, kFatherDate)),
+    ::testing::Combine(::testing::Values(ButtonKey{"F1", vt::kF1, 0, "manual"},
+                                         ButtonKey{"ShiftF1", vt::kF1, ssShift, "about"},
+                                         ButtonKey{"CtrlM", vt::kM, ssCtrl, "minimise"},
+                                         ButtonKey{"CtrlQ", vt::kQ, ssCtrl, "exit"},
+                                         ButtonKey{"CtrlF1", vt::kF1, ssCtrl, ""},
+                                         ButtonKey{"M", vt::kM, 0, ""},
+                                         ButtonKey{"Q", vt::kQ, 0, ""},
+                                         ButtonKey{"AltQ", vt::kQ, ssAlt, ""},
+                                         ButtonKey{"CtrlShiftQ", vt::kQ, ssCtrl | ssShift, ""}),
+                       ::testing::Values(kList, kMotherDate, kFatherDate)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).what) + FieldName(std::get<1>(info.param));
     });

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/window_test.h"
 #include "ui/startup.h"
+#include "ui/window_test.h"
 
 namespace vt = vcl::testing;
 

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/control_fixture.h"
-#include "vcl/comctrls.h"
-#include "vcl/extctrls.h"
 #include "forms/message_box.h"
 #include "kernel/qt_bridge.h"
+#include "vcl/comctrls.h"
+#include "vcl/control_fixture.h"
+#include "vcl/extctrls.h"
 #include "vcl/stdctrls.h"
 
 namespace vt = vcl::testing;

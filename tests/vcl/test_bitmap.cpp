@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/pixel_rows.h"
 #include "vcl/graphics.h"
+#include "vcl/pixel_rows.h"
 
 namespace {
 

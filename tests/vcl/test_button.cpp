@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/control_fixture.h"
 #include "kernel/qt_bridge.h"
+#include "vcl/control_fixture.h"
 #include "vcl/stdctrls.h"
 
 namespace vt = vcl::testing;

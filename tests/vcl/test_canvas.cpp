@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "vcl/pixel_rows.h"
 #include "vcl/graphics.h"
+#include "vcl/pixel_rows.h"
 
 namespace {
 

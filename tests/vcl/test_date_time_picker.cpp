@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "vcl/control_fixture.h"
-#include "vcl/comctrls.h"
 #include "kernel/qt_bridge.h"
+#include "vcl/comctrls.h"
+#include "vcl/control_fixture.h"
 
 namespace vt = vcl::testing;
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "test_application.h"
 #include "dfm/class_registry.h"
 #include "dfm/dfm_error.h"
 #include "dfm/form_reader.h"
+#include "test_application.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 #include "vcl/stdctrls.h"

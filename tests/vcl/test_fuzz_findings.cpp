@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "test_application.h"
 #include "dfm/dfm_error.h"
+#include "test_application.h"
 #include "vcl/forms.h"
 #include "vcl/jpeg.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/jpeg_encoder.h"
 #include "vcl/errors.h"
+#include "vcl/jpeg_encoder.h"
 
 namespace {
 

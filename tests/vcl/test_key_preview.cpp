@@ -4,8 +4,8 @@
 #include <ostream>
 #include <vector>
 
-#include "vcl/control_fixture.h"
 #include "vcl/comctrls.h"
+#include "vcl/control_fixture.h"
 
 namespace vt = vcl::testing;
 

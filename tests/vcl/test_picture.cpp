@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "vcl/jpeg_encoder.h"
 #include "vcl/graphics.h"
 #include "vcl/jpeg.h"
+#include "vcl/jpeg_encoder.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/control_fixture.h"
 #include "application/program_icon.h"
+#include "vcl/control_fixture.h"
 
 namespace {
 

@@ -38,8 +38,7 @@ TEST(StartMessages, ReleasedAsTheToolkitPrintsThem) {
   }
   qInstallMessageHandler(before);
   EXPECT_EQ(printed, (std::vector<std::string>{"Failed to create wl_display",
-                                               "qt.qpa.sample: plugin answered",
-                                               "plain warning"}));
+                                               "qt.qpa.sample: plugin answered", "plain warning"}));
 }
 
 // The toolkit sends messages from threads of its own while it starts (a thread-pool thread, the

@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "vcl/controls.h"
-#include "vcl/forms.h"
 #include "accessibility/accessibility.h"
 #include "accessibility/accessibles.h"
 #include "kernel/qt_bridge.h"
+#include "vcl/controls.h"
+#include "vcl/forms.h"
 
 namespace {
 
@@ -57,9 +57,9 @@ QString NameOf(const TGraphicControl& control) {
 
 // An empty label paints nothing, so there is nothing to read either.
 bool Shows(const TGraphicControl& control) {
-  const bool empty = (control.AccessibleRole() == arStaticText ||
-                      control.AccessibleRole() == arNotification) &&
-                     control.Caption().empty() && control.AccessibleName().empty();
+  const bool empty =
+      (control.AccessibleRole() == arStaticText || control.AccessibleRole() == arNotification) &&
+      control.Caption().empty() && control.AccessibleName().empty();
   return control.Visible() && !empty && control.Parent() &&
          WidgetOf(*control.Parent())->isVisible();
 }

@@ -8,13 +8,13 @@
 
 #include "accessibility/accessibility.h"
 #include "application/app_title.h"
-#include "vcl/errors.h"
-#include "vcl/forms.h"
 #include "application/program_icon.h"
-#include "kernel/qt_bridge.h"
-#include "kernel/seams.h"
 #include "application/start_messages.h"
 #include "forms/text_size.h"
+#include "kernel/qt_bridge.h"
+#include "kernel/seams.h"
+#include "vcl/errors.h"
+#include "vcl/forms.h"
 
 TApplication* Application = nullptr;
 

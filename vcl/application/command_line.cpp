@@ -12,11 +12,11 @@ namespace {
 // the next argument as their value, those stand alone, and the last few are also written
 // -option=value.
 constexpr std::string_view kWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "style", "stylesheet", "geometry",
-    "name", "title", "visual"};
-constexpr std::string_view kAlone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync",
-                                       "testability"};
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "style",
+    "stylesheet",  "geometry",           "name",          "title",   "visual"};
+constexpr std::string_view kAlone[] = {"reverse", "widgetcount", "nograb",
+                                       "dograb",  "sync",        "testability"};
 constexpr std::string_view kJoined[] = {"style", "stylesheet", "qmljsdebugger"};
 
 // The locale that chooses the language of messages, as the C library looks it up.

@@ -1,7 +1,7 @@
-#include "vcl/extctrls.h"
+#include "controls/painter.h"
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
-#include "controls/painter.h"
+#include "vcl/extctrls.h"
 #include "vcl/sysutils.h"
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TBevel>("TBevel");

@@ -3,11 +3,11 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "dfm/form_reader.h"
 #include "accessibility/accessibility.h"
+#include "controls/painter.h"
+#include "dfm/form_reader.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
-#include "controls/painter.h"
 #include "vcl/sysutils.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
@@ -349,12 +349,13 @@ bool TControl::ReadProperty(const DfmProperty& property, FormReader& reader) {
   } else if (SameText(name, "AccessibleDescription")) {
     SetAccessibleDescription(reader.String(property));
   } else if (SameText(name, "AccessibleRole")) {
-    SetAccessibleRole(reader.Choice<TAccessibleRole>(property, {{"arNone", arNone},
-                                                                {"arStaticText", arStaticText},
-                                                                {"arButton", arButton},
-                                                                {"arLink", arLink},
-                                                                {"arImage", arImage},
-                                                                {"arNotification", arNotification}}));
+    SetAccessibleRole(
+        reader.Choice<TAccessibleRole>(property, {{"arNone", arNone},
+                                                  {"arStaticText", arStaticText},
+                                                  {"arButton", arButton},
+                                                  {"arLink", arLink},
+                                                  {"arImage", arImage},
+                                                  {"arNotification", arNotification}}));
   } else if (SameText(name, "OnClick")) {
     OnClick = reader.NotifyHandler(property);
   } else if (SameText(name, "OnMouseDown")) {

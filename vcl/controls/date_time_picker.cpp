@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "vcl/comctrls.h"
+#include "accessibility/accessibility.h"
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
-#include "accessibility/accessibility.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
+#include "vcl/comctrls.h"
 #include "vcl/sysutils.h"
 
 namespace {

@@ -1,6 +1,6 @@
+#include "controls/painter.h"
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
-#include "controls/painter.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 

@@ -1,8 +1,8 @@
-#include "vcl/extctrls.h"
+#include "controls/painter.h"
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "kernel/qt_bridge.h"
-#include "controls/painter.h"
+#include "vcl/extctrls.h"
 #include "vcl/sysutils.h"
 
 namespace {

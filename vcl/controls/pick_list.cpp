@@ -96,6 +96,5 @@ void PickList::Pick(int index) {
 }
 
 QRect PickList::EditField(const QStyleOptionComboBox& option) const {
-  return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                 this);
+  return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
 }

@@ -6,11 +6,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "vcl/forms.h"
 #include "accessibility/accessibility.h"
+#include "controls/painter.h"
 #include "kernel/qt_bridge.h"
 #include "platform/window_system.h"
-#include "controls/painter.h"
+#include "vcl/forms.h"
 
 namespace {
 

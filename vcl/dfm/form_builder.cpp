@@ -34,8 +34,7 @@ class FormBuilder {
   void ReadChildren(TControl& parent, const DfmObject& object) {
     for (const DfmObject& child : object.children) {
       auto* container = dynamic_cast<TWinControl*>(&parent);
-      if (!container)
-        throw DfmError(formName_, child, object.className + " cannot hold controls");
+      if (!container) throw DfmError(formName_, child, object.className + " cannot hold controls");
       TakeName(child);
       const ControlFactory factory = FindControlClass(child.className);
       if (!factory) throw DfmError(formName_, child, "unknown class '" + child.className + "'");

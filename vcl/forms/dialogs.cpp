@@ -6,14 +6,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "vcl/forms.h"
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
 #include "forms/message_box.h"
-#include "platform/frame_wait.h"
-#include "platform/window_system.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
+#include "platform/frame_wait.h"
+#include "platform/window_system.h"
+#include "vcl/forms.h"
 
 void MessageBox::done(int result) {
   AwaitShownFrame(this);

@@ -7,13 +7,13 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "vcl/extctrls.h"
-#include "vcl/forms.h"
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
+#include "kernel/qt_bridge.h"
 #include "platform/frame_wait.h"
 #include "platform/window_system.h"
-#include "kernel/qt_bridge.h"
+#include "vcl/extctrls.h"
+#include "vcl/forms.h"
 
 namespace {
 

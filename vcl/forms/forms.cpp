@@ -5,9 +5,9 @@
 
 #include "dfm/form_builder.h"
 #include "dfm/form_reader.h"
+#include "forms/text_size.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
-#include "forms/text_size.h"
 #include "kernel/resources.h"
 #include "kernel/seams.h"
 #include "vcl/sysutils.h"

@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "vcl/forms.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
 #include "platform/window_system.h"
+#include "vcl/forms.h"
 
 namespace {
 

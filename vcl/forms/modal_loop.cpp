@@ -1,8 +1,8 @@
 #include <QEventLoop>
 #include <QWidget>
 
-#include "vcl/forms.h"
 #include "kernel/qt_bridge.h"
+#include "vcl/forms.h"
 
 // The nested loop that runs while a form is shown modally.
 class TModalLoop : public QEventLoop {};

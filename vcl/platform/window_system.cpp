@@ -17,7 +17,6 @@ std::unique_ptr<WindowSystem> ForPlatform(const QString& platform) {
 }  // namespace
 
 const WindowSystem& CurrentWindowSystem() {
-  static const std::unique_ptr<WindowSystem> current =
-      ForPlatform(QGuiApplication::platformName());
+  static const std::unique_ptr<WindowSystem> current = ForPlatform(QGuiApplication::platformName());
   return *current;
 }

@@ -8,9 +8,9 @@
 #include <QWheelEvent>
 #include <QWidget>
 
-#include "vcl/forms.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
+#include "vcl/forms.h"
 
 namespace vcl::testing {
 

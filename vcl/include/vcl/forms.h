@@ -100,8 +100,7 @@ class TForm : public TWinControl {
         }));
   }
   template <class Form>
-  void BindHandler(const std::string& name,
-                   void (Form::*method)(TObject*, WORD&, TShiftState)) {
+  void BindHandler(const std::string& name, void (Form::*method)(TObject*, WORD&, TShiftState)) {
     Form* self = static_cast<Form*>(this);
     bindings_.AddHandler(name, TKeyEvent([self, method](TObject* s, WORD& key, TShiftState sh) {
                            (self->*method)(s, key, sh);
@@ -126,7 +125,7 @@ class TForm : public TWinControl {
   bool keyPreview_ = false;
   int pixelsPerInch_ = 96;
   bool shownBefore_ = false;
-  TPoint clientInFrame_;  // where the client area stood in its frame when last hidden
+  TPoint clientInFrame_;   // where the client area stood in its frame when last hidden
   int captionHeight_ = 0;  // of a title bar the library draws itself
   TModalResult modalResult_ = mrNone;
   TModalLoop* modalLoop_ = nullptr;  // while the form is shown modally

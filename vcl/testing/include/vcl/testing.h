@@ -16,7 +16,20 @@ class TForm;
 namespace vcl::testing {
 
 enum Key {
-  kReturn, kEscape, kTab, kBacktab, kUp, kDown, kLeft, kRight, kSpace, kHome, kEnd, kF1, kM, kQ
+  kReturn,
+  kEscape,
+  kTab,
+  kBacktab,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kSpace,
+  kHome,
+  kEnd,
+  kF1,
+  kM,
+  kQ
 };
 
 // Mouse input at a point of the window (client coordinates), given to whatever widget lies
