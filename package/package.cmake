@@ -1,6 +1,7 @@
 # The Debian package: `make package` in the build folder writes tiskaromervane_VERSION_ARCH.deb.
 # Its dependencies are what dpkg-shlibdeps finds for the linked libraries, and what it
-# cannot see: the fonts the windows draw with (vcl/qt_bridge.cpp) and Qt's platform plugins.
+# cannot see: the fonts the windows draw with (vcl/kernel/qt_bridge.cpp) and Qt's platform
+# plugins.
 # What it holds is what package/install.cmake installs, under the name TM_PACKAGE set there.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${TM_PACKAGE})
