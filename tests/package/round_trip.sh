@@ -6,7 +6,7 @@
 set -uo pipefail
 build=$1
 . "$(dirname "$0")/common.sh"
-deb=$(cd "$build" && ls "$PWD"/tiskaromervane_1.0_*.deb 2>/dev/null | head -1)
+deb=$(cd "$build" && ls "$PWD"/tiskaromervane_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || { echo "FAIL: no package in $build (make package)"; exit 1; }
 if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo -n); fi
 if dpkg-query -W -f='${Status}' tiskaromervane 2>/dev/null | grep -q 'install ok installed'; then

@@ -1,11 +1,19 @@
 """Helpers shared by the picture scripts: rendering, fonts, blurring, scaling and file writing."""
 import os
+import re
 import subprocess
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def version():
+    """The program's version, as the build sets it once in project() of CMakeLists.txt."""
+    with open(os.path.join(HERE, "..", "..", "CMakeLists.txt"), encoding="utf-8") as cmake:
+        match = re.search(r"project\(TiskaroMervane VERSION ([0-9.]+)", cmake.read())
+    return match.group(1)
 
 
 def font(file_name, size):

@@ -1,7 +1,7 @@
 """The splash picture: a framed photograph of the baby on dark navy, the name in gold beside it."""
 import numpy as np
 
-from common import blur, coverage, font, save_jpeg, to_image
+from common import blur, coverage, font, save_jpeg, to_image, version
 
 W, H = 315, 110
 S = 4
@@ -62,7 +62,7 @@ def main(ui, print_):
     small = font("URWBookman-Light.otf", 12 * S)
     gold_text(canvas, name, "Tiskaro", 106, 6)
     gold_text(canvas, name, "Mervane", 106, 40)
-    cover = coverage((W, H), S, lambda d, k: d.text((109 * k, 84 * k), "version 1.0", font=small,
+    cover = coverage((W, H), S, lambda d, k: d.text((109 * k, 84 * k), f"version {version()}", font=small,
                                                    fill=255))[..., None]
     canvas[:] = canvas * (1 - cover) + np.array([0.82, 0.85, 0.92]) * cover
     save_jpeg(to_image(canvas), f"{ui}/logo/splash.jpg")
