@@ -92,9 +92,8 @@ MUTANTS = [
            ("        SelectField(FieldAt(\n            lineEdit()->cursorPositionAt("
             "static_cast<QMouseEvent*>(event)->position().toPoint())));\n", "")),
     Mutant("the drag's press told the window manager from the screens' corner",
-           "vcl/platform/x11/x11_window_system.cpp",
-           ("return origin + (point - origin) * screen->devicePixelRatio();",
-            "return point * screen->devicePixelRatio();")),
+           "vcl/platform/screen_pixel.h",
+           ("return origin + (point - origin) * ratio;", "return point * ratio;")),
     Mutant("--version printing a version of its own", "TiskaroMervane.cpp",
            ('"Tiskaro Mervane " TM_VERSION,', '"Tiskaro Mervane " TM_VERSION ".1",'), seen=False),
     Mutant("the exit button without its name", "ui/main.dfm",

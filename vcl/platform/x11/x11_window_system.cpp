@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/screen_pixel.h"
 #include "platform/window_systems.h"
 
 namespace {
@@ -49,13 +50,11 @@ bool WindowManagerMoves(xcb_connection_t* connection) {
          WindowManagerSupports(connection, Root(connection), moveResize);
 }
 
-// The server's pixel under a point in the toolkit's coordinates: Qt keeps each screen's origin
-// as it is in pixels and scales only what lies beyond it.
+// The server's pixel under a point in the toolkit's coordinates, by the screen it is on.
 QPoint ServerPoint(const QWindow* window, const QPoint& point) {
   const QScreen* screen = QGuiApplication::screenAt(point);
   if (!screen) screen = window->screen();
-  const QPoint origin = screen->geometry().topLeft();
-  return origin + (point - origin) * screen->devicePixelRatio();
+  return ScreenPixel(point, screen->geometry().topLeft(), screen->devicePixelRatio());
 }
 
 void SendMoveResize(xcb_connection_t* connection, QWindow* window, const QPoint& press,
