@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QList>
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -153,6 +155,21 @@ TEST_F(ProgramIconTest, ASizeBetweenIsTheNextLargerScaledDown) {
   const QIcon icon = IconFromFile(Path());
   EXPECT_EQ(Letters(icon.pixmap(QSize(4, 4))), Rows(4, "gggg"));
   EXPECT_EQ(Letters(icon.pixmap(QSize(12, 12))), Rows(12, "gggggggggggg"));
+}
+
+// Each picture is checked against the file: one cut short gives no pixmap and nothing is read
+// past the end, while the whole ones before it are still given.
+TEST_F(ProgramIconTest, APictureCutShortGivesNoPixmap) {
+  QByteArray bytes = IconFile({ThreeByThree(), FiveByFive()});
+  bytes.chop(10);
+  const QString path = QFileInfo(Path()).dir().filePath(QStringLiteral("cut.ico"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  const QIcon icon = IconFromFile(path);
+  EXPECT_EQ(Letters(icon.pixmap(QSize(3, 3))), Rows({"rgb", "gbr", "br."}));
+  EXPECT_TRUE(icon.pixmap(QSize(5, 5)).isNull());
 }
 
 TEST_F(ProgramIconTest, NoFileNoIcon) {

@@ -42,9 +42,6 @@ struct TApplication::Toolkit {
 TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), toolkit_(std::make_unique<Toolkit>(argc, argv)) {
   title_ = ApplicationTitle(QCoreApplication::applicationFilePath().toStdString());
-  // The icon of every window, in each size its file holds: the window manager and the task bar
-  // pick the one that fits instead of scaling one down.
-  QApplication::setWindowIcon(IconFromFile(QStringLiteral(":/icon/MAINICON.ico")));
   // The windows' own face from the start, so that no other face is loaded for the controls first.
   QApplication::setFont(ToQFont(TFont()));
   // Qt blends large clipped pictures on its global thread pool, a thread for each core, and
@@ -75,6 +72,9 @@ void TApplication::SetDesktopEntry(const std::string& name) {
 
 void TApplication::Run() {
   if (!mainForm_ || terminated_) return;
+  // The icon of every window, in each size its file holds: the window manager and the task bar
+  // pick the one that fits instead of scaling one down.
+  OfferProgramIcon();
   mainForm_->Show();
   QApplication::exec();
 }

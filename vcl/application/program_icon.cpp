@@ -1,30 +1,40 @@
 #include "application/program_icon.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QSize>
-#include <QString>
+#include <span>
 #include <utility>
+#include <vector>
+
+#include "graphics/ico_reader.h"
 
 namespace {
 
 // The window manager is handed every size of the program's icon when a window is created, and
-// the windows never draw it themselves: the pictures are read again each time instead of being
-// held, for the largest alone would keep a quarter of a megabyte for the program's life.
+// the windows never draw it themselves: each picture is decoded again when it is asked for,
+// from the file's bytes, instead of being held, for the largest alone would keep a quarter of a
+// megabyte for the program's life.
 class IconFileEngine final : public QIconEngine {
  public:
-  IconFileEngine(QString path, QList<QSize> sizes)
-      : path_(std::move(path)), sizes_(std::move(sizes)) {}
+  IconFileEngine(QByteArray bytes, std::vector<IcoPicture> pictures)
+      : bytes_(std::move(bytes)), pictures_(std::move(pictures)) {}
 
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    QImageReader reader(path_);
-    if (!reader.jumpToImage(Fitting(size))) return {};
-    QImage image = reader.read();
-    if (image.size() != size && !image.isNull())
+    const IcoPicture& picture = pictures_[Fitting(size)];
+    // Premultiplied already, so that the pixmap takes the pixels without converting them.
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(image.bits());
+    if (!ReadIcoPicture(Bytes(), picture, {pixels, std::size_t(image.sizeInBytes() / 4)}))
+      return {};
+    if (image.size() != size)
       image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return QPixmap::fromImage(std::move(image));
   }
@@ -33,33 +43,56 @@ class IconFileEngine final : public QIconEngine {
     painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
   }
 
-  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
-  QIconEngine* clone() const override { return new IconFileEngine(path_, sizes_); }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const IcoPicture& picture : pictures_) sizes.append({picture.width, picture.height});
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new IconFileEngine(bytes_, pictures_); }
   QString key() const override { return QStringLiteral("IconFileEngine"); }
 
  private:
-  // The smallest picture at least as wide as asked for, else the widest.
-  int Fitting(const QSize& size) const {
-    int fitting = -1, widest = -1;
-    for (int i = 0; i < sizes_.size(); ++i) {
-      const int width = sizes_[i].width();
-      if (width >= size.width() && (fitting < 0 || width < sizes_[fitting].width())) fitting = i;
-      if (widest < 0 || width > sizes_[widest].width()) widest = i;
-    }
-    return fitting >= 0 ? fitting : widest;
+  std::span<const unsigned char> Bytes() const {
+    return {reinterpret_cast<const unsigned char*>(bytes_.constData()), std::size_t(bytes_.size())};
   }
 
-  QString path_;
-  QList<QSize> sizes_;
+  // The smallest picture at least as wide as asked for, else the widest.
+  std::size_t Fitting(const QSize& size) const {
+    std::size_t fitting = pictures_.size(), widest = 0;
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+      const int width = pictures_[i].width;
+      if (width >= size.width() &&
+          (fitting == pictures_.size() || width < pictures_[fitting].width))
+        fitting = i;
+      if (width > pictures_[widest].width) widest = i;
+    }
+    return fitting < pictures_.size() ? fitting : widest;
+  }
+
+  QByteArray bytes_;
+  std::vector<IcoPicture> pictures_;
 };
+
+// A compiled-in file's bytes where the program holds them, uncompressed; another file's read.
+QByteArray FileBytes(const QString& path) {
+  const QResource resource(path);
+  if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 }  // namespace
 
 QIcon IconFromFile(const QString& path) {
-  QImageReader reader(path);
-  QList<QSize> sizes;
-  for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
-    sizes.append(reader.size());
-  if (sizes.isEmpty()) return {};
-  return QIcon(new IconFileEngine(path, std::move(sizes)));
+  QByteArray bytes = FileBytes(path);
+  std::vector<IcoPicture> pictures = ReadIcoDirectory(
+      {reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size())});
+  if (pictures.empty()) return {};
+  return QIcon(new IconFileEngine(std::move(bytes), std::move(pictures)));
+}
+
+void OfferProgramIcon() {
+  if (QGuiApplication::windowIcon().isNull())
+    QGuiApplication::setWindowIcon(IconFromFile(QStringLiteral(":/icon/MAINICON.ico")));
 }

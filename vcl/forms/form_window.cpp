@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "application/program_icon.h"
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
 #include "kernel/qt_bridge.h"
@@ -135,6 +136,7 @@ void TForm::Update() {
   while (handle && !handle->isExposed() && waited.elapsed() < 1000)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   window->repaint();
+  OfferProgramIcon();
   QEventLoop events;
   QElapsedTimer quiet;
   quiet.start();
