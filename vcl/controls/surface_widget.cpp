@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "accessibility/accessibility.h"
 #include "controls/painter.h"
@@ -20,11 +21,17 @@ class QtControlPainter : public TControlPainter {
 
   void DrawBitmap(int x, int y, const TBitmap& bitmap) override {
     if (bitmap.Empty()) return;
-    const QImage image(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(),
-                       bitmap.Height(), bitmap.Width() * 4, QImage::Format_RGB32);
     // At a device scale above 1 each pixel is shown as a block of its own colour, never blended.
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter_.drawImage(x, y, image);
+    // Qt hands a large clipped blend to a thread of its own pool, which then stays for the
+    // program's life; in bands of a few thousand pixels the painting thread blends them alone.
+    const int width = bitmap.Width(), band = std::max(1, 4096 / width);
+    for (int top = 0; top < bitmap.Height(); top += band) {
+      const auto* rows = reinterpret_cast<const uchar*>(bitmap.Bits()) + top * width * 4;
+      const QImage image(rows, width, std::min(band, bitmap.Height() - top), width * 4,
+                         QImage::Format_RGB32);
+      painter_.drawImage(x, y + top, image);
+    }
   }
 
   void FillRect(const TRect& rect, TColor color) override {
