@@ -39,8 +39,13 @@ void TLabel::FontChanged() {
   Invalidate();
 }
 
+// A label sized once its description has set its caption and font, not at each step.
+void TLabel::Loaded() {
+  AdjustSize();
+}
+
 void TLabel::AdjustSize() {
-  if (!autoSize_) return;
+  if (!autoSize_ || Loading()) return;
   const TPoint extent = TextExtent(*Font(), Caption());
   // A label aligned to an edge keeps the width its parent gives it.
   const bool stretched = Align() == alTop || Align() == alBottom || Align() == alClient;

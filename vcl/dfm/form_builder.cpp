@@ -18,10 +18,13 @@ class FormBuilder {
 
   void Build(const DfmObject& root) {
     form_.SetName(root.name);
+    form_.BeginLoading();
     ReadProperties(form_, root);
     ReadChildren(form_, root);
     CheckFieldsBound(root);
     HandOverReferences();
+    form_.EndLoading();
+    for (TControl* control : made_) control->EndLoading();
   }
 
  private:
@@ -39,6 +42,8 @@ class FormBuilder {
       const ControlFactory factory = FindControlClass(child.className);
       if (!factory) throw DfmError(formName_, child, "unknown class '" + child.className + "'");
       TControl* control = factory(&form_);
+      control->BeginLoading();
+      made_.push_back(control);
       control->SetName(child.name);
       control->SetParent(container);
       ReadProperties(*control, child);
@@ -91,6 +96,7 @@ class FormBuilder {
   const std::string& formName_;
   FormReader reader_;
   std::vector<std::string> boundFields_;
+  std::vector<TControl*> made_;
   std::map<std::string, int> objectLines_;  // by the name in lower case
 };
 

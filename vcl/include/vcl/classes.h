@@ -29,7 +29,20 @@ class TComponent : public TObject {
   TComponent* Components(int index) const { return components_[index]; }
   TComponent* FindComponent(std::string_view name) const;
 
+  // While a form description sets its properties: a control then puts off what follows from
+  // them until Loaded, once they are all set.
+  bool Loading() const { return loading_; }
+  void BeginLoading() { loading_ = true; }
+  void EndLoading() {
+    loading_ = false;
+    Loaded();
+  }
+
+ protected:
+  virtual void Loaded() {}
+
  private:
+  bool loading_ = false;
   TComponent* owner_;
   std::string name_;
   std::vector<TComponent*> components_;

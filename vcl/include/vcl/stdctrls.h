@@ -32,6 +32,7 @@ class TLabel : public TGraphicControl {
   void ColorChanged() override { Invalidate(); }
 
  private:
+  void Loaded() override;
   void AdjustSize();
 
   bool transparent_ = false;
