@@ -1,8 +1,9 @@
 // Starts a program on the X display and times its windows from outside: when each top-level
 // window is mapped, first drawn on (DAMAGE extension) and unmapped, in milliseconds from just
-// before the fork. Then, optionally, the program's CPU time over an idle stretch, and its peak
-// resident memory when it is ended. Its own memory (Private_Dirty: heap and written pages) is
-// read while the first window is the only one shown and again just before the program is ended.
+// before the fork. Its own memory (Private_Dirty: heap and written pages) is read while the first
+// window is the only one shown; its threads and own memory again 2 s after the last of the N
+// windows is first drawn on, and once more just before it is ended. Optionally its CPU time over
+// an idle stretch from that first drawing on, and its peak resident memory when it is ended.
 //
 //   window_watch [--windows N] [--idle SECONDS] -- PROGRAM [ARGUMENTS...]
 //
@@ -19,11 +20,13 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -109,6 +112,15 @@ long PrivateDirtyKb(pid_t pid) {
   return -1;
 }
 
+int ThreadCount(pid_t pid) {
+  int count = 0;
+  std::error_code error;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error))
+    if (task.is_directory(error)) ++count;
+  return count;
+}
+
 class Watcher {
  public:
   explicit Watcher(xcb_connection_t* x) : x_(x) {
@@ -146,6 +158,15 @@ class Watcher {
     for (xcb_window_t w : order_)
       if (windows_.at(w).painted >= 0) ++count;
     return count;
+  }
+
+  // When the nth window was first drawn on, in the order of drawing; -1 if none was yet.
+  double NthPaintedMs(int n) const {
+    std::vector<double> painted;
+    for (xcb_window_t w : order_)
+      if (windows_.at(w).painted >= 0) painted.push_back(windows_.at(w).painted);
+    std::sort(painted.begin(), painted.end());
+    return n >= 1 && n <= int(painted.size()) ? painted[n - 1] : -1;
   }
 
   const std::vector<xcb_window_t>& Order() const { return order_; }
@@ -233,6 +254,33 @@ void PrintWindows(const Watcher& watcher) {
   }
 }
 
+void SleepUntil(double start, double atMs) {
+  const double left = atMs - (NowMs() - start);
+  if (left > 0) usleep(useconds_t(left * 1000));
+}
+
+// The readings taken once the last window asked for is drawn (at paintedMs), in time order:
+// threads and own memory 2 s on, and the CPU time over the idle stretch when one is asked for.
+void ReadSettled(pid_t pid, double start, double paintedMs, double idleSeconds) {
+  std::multimap<double, std::function<void()>> readings;
+  readings.emplace(paintedMs + 2000, [pid] {
+    std::printf(" settled_threads=%d settled_private_dirty_kb=%ld", ThreadCount(pid),
+                PrivateDirtyKb(pid));
+  });
+  if (idleSeconds > 0) {
+    const double ns = CpuNs(pid);
+    const long ticks = CpuTicks(pid);
+    readings.emplace(paintedMs + idleSeconds * 1000, [pid, ns, ticks] {
+      std::printf(" idle_cpu_ms=%.3f idle_cpu_ticks=%ld", (CpuNs(pid) - ns) / 1e6,
+                  CpuTicks(pid) - ticks);
+    });
+  }
+  for (const auto& [atMs, read] : readings) {
+    SleepUntil(start, atMs);
+    read();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -252,13 +300,7 @@ int main(int argc, char** argv) {
   std::printf("windows_ok=%d", shown ? 1 : 0);
   PrintWindows(watcher);
   if (firstAloneKb >= 0) std::printf(" window1_alone_private_dirty_kb=%ld", firstAloneKb);
-  if (shown && options.idleSeconds > 0) {
-    const double ns = CpuNs(pid);
-    const long ticks = CpuTicks(pid);
-    usleep(useconds_t(options.idleSeconds * 1e6));
-    std::printf(" idle_cpu_ms=%.3f idle_cpu_ticks=%ld", (CpuNs(pid) - ns) / 1e6,
-                CpuTicks(pid) - ticks);
-  }
+  if (shown) ReadSettled(pid, start, watcher.NthPaintedMs(options.windows), options.idleSeconds);
   std::printf(" private_dirty_kb=%ld", PrivateDirtyKb(pid));
   kill(pid, SIGTERM);
   int status = 0;
