@@ -4,7 +4,8 @@
 # make package: the Debian package, tiskaromervane_VERSION_ARCH.deb in the build folder.
 # make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
 # make mutants: small faults put in one at a time; which tests kill each (tools/mutants.sh).
-# make bench-startup: start-up, memory and idle measurements beside a bare Qt program.
+# make bench-startup: start-up, memory and idle measurements beside an empty Qt window and a
+#                     stock-widget program.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
