@@ -1,9 +1,12 @@
+#include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QWidget>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "kernel/qt_bridge.h"
 #include "vcl/control_fixture.h"
 #include "vcl/extctrls.h"
 
@@ -78,6 +81,33 @@ struct Placed {
   const char* position;
   bool centred;  // else where Left and Top put it
 };
+
+// A form whose window is made before it shows (the main window's, for its region) keeps that
+// window when it shows: making it again would redo its region and icon while the screen waits.
+class WindowsMade : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WinIdChange) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+TEST_F(FormLayoutTest, AWindowMadeBeforeTheFormShowsIsTheOneShown) {
+  for (const char* border : {"bsNone", "bsDialog", "bsSingle"}) {
+    SCOPED_TRACE(border);
+    CountingForm form;
+    form.Read(std::string("object f: TForm\n  BorderStyle = ") + border +
+              "\n  Width = 200\n  Height = 100\nend\n");
+    QWidget* window = WidgetOf(form.Handle());
+    WindowsMade made;
+    window->installEventFilter(&made);
+    form.Show();
+    vt::ProcessEvents();
+    window->removeEventFilter(&made);
+    EXPECT_EQ(made.count, 0);
+  }
+}
 
 TEST_F(FormLayoutTest, EveryPositionOfferedPlacesTheForm) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
