@@ -112,11 +112,19 @@ void TForm::SetVisible(bool visible) {
   }
 }
 
+// Flags and place, once: at the first show, or before it where the window is made earlier, so
+// that the window is made where it will show (with its region scaled for that screen).
+void TForm::PrepareWindow() {
+  if (windowPrepared_) return;
+  ApplyWindowSettings();
+  if (position_ != poDesigned) CentreOn(WidgetOf(*this), CentringArea(*this));
+  windowPrepared_ = true;
+}
+
 void TForm::Show() {
   QWidget* window = WidgetOf(*this);
   if (!shownBefore_) {
-    ApplyWindowSettings();
-    if (position_ != poDesigned) CentreOn(window, CentringArea(*this));
+    PrepareWindow();
     shownBefore_ = true;
   } else if (!Visible() && window->isWindow()) {
     // Placed by its client area, which the frame does not shift: some window managers read a

@@ -63,8 +63,8 @@ void TForm::Close() {
 }
 
 HWND TForm::Handle() {
-  // Made as it will be shown, so that showing it does not make it again.
-  if (windowFlags_ < 0) ApplyWindowSettings();
+  // Made as and where it will be shown, so that showing it does not make it again.
+  PrepareWindow();
   WidgetOf(*this)->winId();
   return HandleOf(WidgetOf(*this));
 }

@@ -116,6 +116,7 @@ class TForm : public TWinControl {
 
  private:
   void ApplyWindowSettings();
+  void PrepareWindow();
   void SizeWindow();
   void FocusFirstControl();
 
@@ -125,6 +126,7 @@ class TForm : public TWinControl {
   bool keyPreview_ = false;
   int pixelsPerInch_ = 96;
   bool shownBefore_ = false;
+  bool windowPrepared_ = false;
   // The owner and flags the window was last made with, so that it is made once.
   const void* windowOwner_ = nullptr;
   int windowFlags_ = -1;
