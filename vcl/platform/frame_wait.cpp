@@ -37,6 +37,10 @@ void AwaitShownFrame(QWidget* window) {
   if (!CurrentWindowSystem().HideAwaitsShownFrame() || !window || !window->isVisible()) return;
   const QPointer<QWindow> handle = window->windowHandle();
   if (!handle || !handle->isExposed()) return;
+  // A repaint asked for already is made first, and none after it: the update asked for here
+  // then comes only once the window's last frame is shown.
+  QCoreApplication::sendPostedEvents(handle, QEvent::UpdateRequest);
+  window->setUpdatesEnabled(false);
   UpdateWatch watch(handle);
   handle->requestUpdate();
   QElapsedTimer waited;
@@ -44,4 +48,5 @@ void AwaitShownFrame(QWidget* window) {
   while (handle && !watch.Seen() && waited.elapsed() < 200)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   if (handle) handle->removeEventFilter(&watch);
+  window->setUpdatesEnabled(true);
 }
