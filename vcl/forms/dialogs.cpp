@@ -18,6 +18,7 @@
 void MessageBox::done(int result) {
   AwaitShownFrame(this);
   QDialog::done(result);
+  setUpdatesEnabled(true);
 }
 
 void ShowMessage(const std::string& text) {

@@ -108,6 +108,7 @@ void TForm::SetVisible(bool visible) {
     clientInFrame_ = {inFrame.x(), inFrame.y()};
     AwaitShownFrame(window);
     window->hide();
+    window->setUpdatesEnabled(true);
     DropDecodedPixels(*this);
   }
 }

@@ -48,5 +48,4 @@ void AwaitShownFrame(QWidget* window) {
   while (handle && !watch.Seen() && waited.elapsed() < 200)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   if (handle) handle->removeEventFilter(&watch);
-  window->setUpdatesEnabled(true);
 }
