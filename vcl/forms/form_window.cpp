@@ -54,13 +54,7 @@ void TForm::ApplyWindowSettings() {
   QWidget* owner = nullptr;
   if (dialog && Application && Application->MainForm() && Application->MainForm() != this)
     owner = WidgetOf(*Application->MainForm());
-  // Made anew only for another owner or flags: the main window's is made for its region while
-  // the splash shows, and showing it must not make it again.
-  if (owner != windowOwner_ || int(flags) != windowFlags_) {
-    window->setParent(owner, flags);
-    windowOwner_ = owner;
-    windowFlags_ = int(flags);
-  }
+  window->setParent(owner, flags);
   window->setWindowTitle(
       QString::fromStdString(dialog || !Application ? Caption() : Application->Title()));
   if (ownCaption) {

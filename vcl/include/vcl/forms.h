@@ -127,9 +127,6 @@ class TForm : public TWinControl {
   int pixelsPerInch_ = 96;
   bool shownBefore_ = false;
   bool windowPrepared_ = false;
-  // The owner and flags the window was last made with, so that it is made once.
-  const void* windowOwner_ = nullptr;
-  int windowFlags_ = -1;
   TPoint clientInFrame_;   // where the client area stood in its frame when last hidden
   int captionHeight_ = 0;  // of a title bar the library draws itself
   TModalResult modalResult_ = mrNone;
