@@ -69,6 +69,8 @@ manual="$root/usr/share/doc/tiskaromervane/readme.txt"
 help=$(env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$root/usr/bin/TiskaroMervane" --help)
 grep -qxF "Manual (in Russian): $manual" <<<"$help" || fail "--help does not name $manual"
 [ -s "$manual" ] || fail "no manual at $manual"
+bash "$(dirname "$0")/../program/library_search.sh" "$root/usr/bin/TiskaroMervane" "$root/usr/bin" \
+  "$root/usr/lib" || fail "the unpacked program looks for libraries outside the system's folders"
 
 own_display || exit 1
 start_and_see "$root/usr/bin/TiskaroMervane" ||
