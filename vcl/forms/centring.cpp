@@ -48,5 +48,6 @@ class FrameCentring : public QObject {
 
 void CentreOn(QWidget* window, const QRect& area) {
   Centre(window, window->size(), area);
-  new FrameCentring(window, area);
+  // A frameless window gets no frame; looking for one asks the server three times at its show.
+  if (!window->windowFlags().testFlag(Qt::FramelessWindowHint)) new FrameCentring(window, area);
 }

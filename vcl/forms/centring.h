@@ -6,5 +6,5 @@ class QRect;
 class QWidget;
 
 // Centres the window on the area at once, by its own size, and once more by its frame when it
-// gets one: a window manager adds the frame only once the window is shown.
+// gets one: a window manager adds the frame only once the window is shown. Its flags are set.
 void CentreOn(QWidget* window, const QRect& area);
