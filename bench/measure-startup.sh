@@ -115,6 +115,8 @@ row "own memory 2 s after main window (MiB)" "$(medians settled_private_dirty_kb
   stock "times 1"
 row "threads 2 s after main window" "$(medians settled_threads %.0f)" stock "times 1"
 row "peak resident memory (MiB)" "$(medians peak_rss_kb %.1f 1024)" stock
+row "pages read from disk by first paint" "$(medians first_painted_major_faults %.0f)" bare
+row "pages read from disk, then by main paint" "$(medians next_painted_major_faults %.0f)" stock
 row "CPU over ${idle} s idle (ms)" "$(medians idle_cpu_ms %.3f)" stock "below 1"
 echo
 echo "Times run from just before the fork to the X server's MapNotify and first DAMAGE event"
@@ -128,7 +130,10 @@ echo "the kernel's maxrss at the end. Idle CPU is the scheduler's time of all th
 echo "(/proc/PID/task/*/schedstat) over ${idle} s from the main window's first paint; its bound"
 echo "is 0, counted as met below 1 ms. The ratio divides ours by the anchor it names (empty: the"
 echo "empty window, stock: the stock program), in brackets the stock program's ratio to the empty"
-echo "window; a bound is checked on the medians, in the ratio's anchor."
+echo "window; a bound is checked on the medians, in the ratio's anchor. Pages read from disk"
+echo "are the kernel's major faults (/proc/PID/stat) when the watcher sees the first paint, and"
+echo "those between it and the main window's: where the kernel puts pages out of its cache after"
+echo "a few idle seconds, these reads of the libraries' pages, not the programs, decide the times."
 if [ -s "$log/stderr" ]; then
   echo "The programs wrote to standard error (each distinct line once):"
   sort -u "$log/stderr" | sed 's/^/  /'

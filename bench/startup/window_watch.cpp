@@ -4,6 +4,7 @@
 // window is the only one shown; its threads and own memory again 2 s after the last of the N
 // windows is first drawn on, and once more just before it is ended. Optionally its CPU time over
 // an idle stretch from that first drawing on, and its peak resident memory when it is ended.
+// The pages it read from disk (major faults) are read as each window is seen first drawn on.
 //
 //   window_watch [--windows N] [--idle SECONDS] -- PROGRAM [ARGUMENTS...]
 //
@@ -84,13 +85,13 @@ double CpuNs(pid_t pid) {
   return total;
 }
 
-// utime + stime of /proc/PID/stat, in clock ticks, for a cross-check of CpuNs.
-long CpuTicks(pid_t pid) {
+// The fields of /proc/PID/stat after the name, from field 3 (the state) on.
+std::vector<std::string> StatFields(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
   const std::size_t end = text.rfind(')');
-  if (end == std::string::npos) return -1;
   std::vector<std::string> fields;
+  if (end == std::string::npos) return fields;
   std::size_t at = end + 2;
   while (at < text.size()) {
     const std::size_t space = text.find(' ', at);
@@ -98,9 +99,20 @@ long CpuTicks(pid_t pid) {
     if (space == std::string::npos) break;
     at = space + 1;
   }
-  // After the name: state is field 3, utime 14 and stime 15.
+  return fields;
+}
+
+// utime (field 14) + stime (15) in clock ticks, for a cross-check of CpuNs.
+long CpuTicks(pid_t pid) {
+  const std::vector<std::string> fields = StatFields(pid);
   if (fields.size() < 13) return -1;
   return std::atol(fields[11].c_str()) + std::atol(fields[12].c_str());
+}
+
+// majflt (field 12): the pages read from disk, which a page cache gone cold makes many.
+long MajorFaults(pid_t pid) {
+  const std::vector<std::string> fields = StatFields(pid);
+  return fields.size() < 10 ? -1 : std::atol(fields[9].c_str());
 }
 
 // Private_Dirty of /proc/PID/smaps_rollup in kB; -1 when it cannot be read.
@@ -223,16 +235,23 @@ bool StillRunning(pid_t pid) {
   return waitpid(pid, &status, WNOHANG) == 0;
 }
 
+// What the program is seen to have done while its windows came up.
+struct Progress {
+  long firstAloneKb = -1;         // own memory last seen while its first window was shown alone
+  std::vector<long> majorFaults;  // by each window's first paint, as soon as it is seen
+};
+
 // Waits until the program has painted the windows asked for; false if it ended or took 30 s.
-// firstAloneKb is the program's own memory last seen while its first window was shown alone.
 bool AwaitWindows(Watcher& watcher, xcb_connection_t* x, pid_t pid, int windows, double start,
-                  long& firstAloneKb) {
+                  Progress& progress) {
   pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
   while (watcher.PaintedCount() < windows) {
     if (NowMs() - start > 30000 || !StillRunning(pid)) return false;
     poll(&fd, 1, 50);
     if (!watcher.Drain(start)) return false;
-    if (watcher.FirstAlone()) firstAloneKb = PrivateDirtyKb(pid);
+    while (int(progress.majorFaults.size()) < watcher.PaintedCount())
+      progress.majorFaults.push_back(MajorFaults(pid));
+    if (watcher.FirstAlone()) progress.firstAloneKb = PrivateDirtyKb(pid);
   }
   return true;
 }
@@ -293,13 +312,17 @@ int main(int argc, char** argv) {
   Watcher watcher(x);
   const double start = NowMs();
   const pid_t pid = Start(options.program);
-  long firstAloneKb = -1;
-  const bool shown = AwaitWindows(watcher, x, pid, options.windows, start, firstAloneKb);
+  Progress progress;
+  const bool shown = AwaitWindows(watcher, x, pid, options.windows, start, progress);
   watcher.Drain(start);
 
   std::printf("windows_ok=%d", shown ? 1 : 0);
   PrintWindows(watcher);
-  if (firstAloneKb >= 0) std::printf(" window1_alone_private_dirty_kb=%ld", firstAloneKb);
+  const std::vector<long>& faults = progress.majorFaults;
+  if (!faults.empty()) std::printf(" first_painted_major_faults=%ld", faults[0]);
+  if (faults.size() >= 2) std::printf(" next_painted_major_faults=%ld", faults[1] - faults[0]);
+  if (progress.firstAloneKb >= 0)
+    std::printf(" window1_alone_private_dirty_kb=%ld", progress.firstAloneKb);
   if (shown) ReadSettled(pid, start, watcher.NthPaintedMs(options.windows), options.idleSeconds);
   std::printf(" private_dirty_kb=%ld", PrivateDirtyKb(pid));
   kill(pid, SIGTERM);
