@@ -133,7 +133,7 @@ echo "empty window, stock: the stock program), in brackets the stock program's r
 echo "window; a bound is checked on the medians, in the ratio's anchor. Pages read from disk"
 echo "are the kernel's major faults (/proc/PID/stat) when the watcher sees the first paint, and"
 echo "those between it and the main window's: where the kernel puts pages out of its cache after"
-echo "a few idle seconds, these reads of the libraries' pages, not the programs, decide the times."
+echo "a few idle seconds, these reads of the libraries' pages can weigh more than the programs."
 if [ -s "$log/stderr" ]; then
   echo "The programs wrote to standard error (each distinct line once):"
   sort -u "$log/stderr" | sed 's/^/  /'
