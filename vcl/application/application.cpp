@@ -3,6 +3,8 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "forms/text_size.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
+#include "platform/window_system.h"
 #include "vcl/errors.h"
 #include "vcl/forms.h"
 
@@ -61,6 +64,11 @@ TApplication::TApplication(int& argc, char** argv)
 
 TApplication::~TApplication() {
   while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+  // The windows are gone and nothing is left to write.
+  if (CurrentWindowSystem().TeardownMayHang()) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
   SetErrorReporter(nullptr);
   SetSystemColorResolver(nullptr);
   Application = nullptr;

@@ -39,6 +39,9 @@ class WindowSystem {
   virtual bool OwnDialogTitleBars() const = 0;
   // Whether a window about to hide waits until the window system has shown its last frame.
   virtual bool HideAwaitsShownFrame() const = 0;
+  // Whether the toolkit's own teardown may hang once the windows are gone, so that the program
+  // ends without it.
+  virtual bool TeardownMayHang() const = 0;
 };
 
 // The window system of the session, chosen when it is first asked for, once the application

@@ -17,6 +17,7 @@ class QtWindowSystem : public WindowSystem {
   bool CutsWindowShapes() const override { return true; }
   bool OwnDialogTitleBars() const override { return false; }
   bool HideAwaitsShownFrame() const override { return false; }
+  bool TeardownMayHang() const override { return false; }
 };
 
 std::unique_ptr<WindowSystem> MakeWaylandWindowSystem();
