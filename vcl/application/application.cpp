@@ -62,13 +62,17 @@ TApplication::TApplication(int& argc, char** argv)
   });
 }
 
+namespace {
+
+// The last created first: the About box, the main window, the splash.
+void DestroyOwned(TComponent& owner) {
+  while (owner.ComponentCount() > 0) delete owner.Components(owner.ComponentCount() - 1);
+}
+
+}  // namespace
+
 TApplication::~TApplication() {
-  while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
-  // The windows are gone and nothing is left to write.
-  if (CurrentWindowSystem().TeardownMayHang()) {
-    std::fflush(nullptr);
-    std::_Exit(0);
-  }
+  DestroyOwned(*this);
   SetErrorReporter(nullptr);
   SetSystemColorResolver(nullptr);
   Application = nullptr;
@@ -84,7 +88,14 @@ void TApplication::Run() {
   // pick the one that fits instead of scaling one down.
   OfferProgramIcon();
   mainForm_->Show();
-  QApplication::exec();
+  const int code = QApplication::exec();
+  // Where the toolkit's teardown may hang, the program ends once its windows are destroyed,
+  // with nothing left to write.
+  if (CurrentWindowSystem().TeardownMayHang()) {
+    DestroyOwned(*this);
+    std::fflush(nullptr);
+    std::_Exit(code);
+  }
 }
 
 void TApplication::Terminate() {
