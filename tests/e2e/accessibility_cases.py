@@ -3,6 +3,9 @@ screen reader reads it, on an X server without a window manager or on a headless
 session bus and an AT-SPI bus of its own (run_case.sh, setups "atspi" and "atspi-wayland").
 Usage: accessibility_cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR"""
 
+import contextlib
+import os
+import subprocess
 import sys
 
 import pyatspi
@@ -276,11 +279,31 @@ def case_manual(session):
     wait_for(lambda: not [a for a in session.windows("alert") if shows(a)], "the alert to close")
 
 
+@contextlib.contextmanager
+def one_busy_processor(pid):
+    """Every thread of the process on one processor, shared with two busy loops: a thread that
+    must still run after its sibling has finished gets its turn late, as on a loaded machine."""
+    processor = {min(os.sched_getaffinity(0))}
+    for thread in os.listdir(f"/proc/{pid}/task"):
+        os.sched_setaffinity(int(thread), processor)
+    loops = [subprocess.Popen(["taskset", "-c", str(*processor), "sh", "-c", "while :; do :; done"])
+             for _ in range(2)]
+    try:
+        yield
+    finally:
+        for loop in loops:
+            loop.kill()
+            loop.wait()
+
+
 def case_exit(session):
-    """The exit button pressed through its action ends the program with exit code 0."""
+    """The exit button pressed through its action answers the reader and ends the program with
+    exit code 0, even where the program's last threads run late."""
     window = session.main_window()
-    do_action(find(window, "push button", "Выход"), "Press")
-    code = session.program.exit_code(15)
+    button = find(window, "push button", "Выход")
+    with one_busy_processor(session.program.process.pid):
+        do_action(button, "Press")
+        code = session.program.exit_code(15)
     check(code == 0, f"the program ended with exit code {code}")
 
 
