@@ -12,6 +12,10 @@ class TWinControl;
 // has started and before any widget is made, since Qt may ask as soon as a widget exists.
 void InstallAccessibility();
 
+// Writes out what the program still owes the screen reader, such as the answer to the press
+// that ended it: before the program ends without the toolkit's own teardown.
+void FlushAccessibilityBus();
+
 // The control whose surface the widget is, or none for another widget (surface_widget.cpp).
 TWinControl* ControlOfSurface(const QWidget* widget);
 

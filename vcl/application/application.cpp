@@ -93,6 +93,7 @@ void TApplication::Run() {
   // with nothing left to write.
   if (CurrentWindowSystem().TeardownMayHang()) {
     DestroyOwned(*this);
+    FlushAccessibilityBus();
     std::fflush(nullptr);
     std::_Exit(code);
   }
