@@ -53,6 +53,8 @@ TApplication::TApplication(int& argc, char** argv)
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   Application = this;
   InstallSystemColors();
+  // Chosen now, so that what it watches for is watched from the first window on.
+  CurrentWindowSystem();
   // After the toolkit's own factory, which it installs as it starts: the last one is asked first.
   InstallAccessibility();
   SetErrorReporter([](const std::string& message) {

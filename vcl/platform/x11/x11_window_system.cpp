@@ -10,6 +10,7 @@
 
 #include "platform/screen_pixel.h"
 #include "platform/window_systems.h"
+#include "platform/x11/blocked_press.h"
 
 namespace {
 
@@ -80,7 +81,10 @@ void SendMoveResize(xcb_connection_t* connection, QWindow* window, const QPoint&
 // from there; the server tells whether the button is down.
 class X11WindowSystem : public QtWindowSystem {
  public:
-  explicit X11WindowSystem(xcb_connection_t* connection) : connection_(connection) {}
+  // Made as the application starts, before any window.
+  explicit X11WindowSystem(xcb_connection_t* connection) : connection_(connection) {
+    KeepBlockedPressesFromToolkit(connection);
+  }
 
   // The window manager moves the window by how far the pointer goes from the point it is told,
   // so a move that starts after some motion is told the press, not where the pointer is now.
