@@ -11,6 +11,7 @@
 #include "accessibility/accessibility.h"
 #include "application/app_title.h"
 #include "application/program_icon.h"
+#include "application/session_bus.h"
 #include "application/start_messages.h"
 #include "forms/text_size.h"
 #include "kernel/qt_bridge.h"
@@ -40,6 +41,7 @@ struct TApplication::Toolkit {
   TextSizeSetting textSize;
   bool accessible = JoinAccessibilityBus();
   QApplication app;
+  SessionBusConnection bus;
 };
 
 TApplication::TApplication(int& argc, char** argv)
