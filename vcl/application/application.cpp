@@ -16,6 +16,7 @@
 #include "forms/text_size.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
+#include "kernel/sleep_work.h"
 #include "platform/window_system.h"
 #include "vcl/errors.h"
 #include "vcl/forms.h"
@@ -59,6 +60,12 @@ TApplication::TApplication(int& argc, char** argv)
   CurrentWindowSystem();
   // After the toolkit's own factory, which it installs as it starts: the last one is asked first.
   InstallAccessibility();
+  // A form made and not yet shown is the window shown next (the main window, while the splash
+  // waits): its pictures are decoded while the program sleeps rather than as it is shown.
+  SetSleepWork([this] {
+    for (int i = 0; i < ComponentCount(); ++i)
+      if (auto* form = dynamic_cast<TForm*>(Components(i))) form->DecodePicturesAhead();
+  });
   SetErrorReporter([](const std::string& message) {
     QTimer::singleShot(0, [message] {
       if (Application) Application->ShowException(message);
@@ -77,6 +84,7 @@ void DestroyOwned(TComponent& owner) {
 
 TApplication::~TApplication() {
   DestroyOwned(*this);
+  SetSleepWork(nullptr);
   SetErrorReporter(nullptr);
   SetSystemColorResolver(nullptr);
   Application = nullptr;

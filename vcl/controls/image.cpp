@@ -29,12 +29,19 @@ void TImage::PictureChanged() {
   Invalidate();
 }
 
+// Rows below the parent's edge are never seen.
+int TImage::ShownRows() const {
+  return Parent() ? std::min(Height(), Parent()->ClientHeight() - Top()) : Height();
+}
+
 void TImage::Paint(TControlPainter& painter) {
   TGraphic* graphic = picture_.Graphic();
   if (!graphic) return;
-  // Rows below the parent's edge are never seen.
-  const int shown = Parent() ? std::min(Height(), Parent()->ClientHeight() - Top()) : Height();
-  if (const TBitmap* bitmap = graphic->AsBitmap(shown)) painter.DrawBitmap(0, 0, *bitmap);
+  if (const TBitmap* bitmap = graphic->AsBitmap(ShownRows())) painter.DrawBitmap(0, 0, *bitmap);
+}
+
+void TImage::DecodeShownRows() {
+  if (TGraphic* graphic = picture_.Graphic()) graphic->AsBitmap(ShownRows());
 }
 
 bool TImage::ReadProperty(const DfmProperty& property, FormReader& reader) {

@@ -1,6 +1,7 @@
 #include "vcl/windows.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegion>
 #include <QStandardPaths>
@@ -16,6 +17,7 @@
 
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
+#include "kernel/sleep_work.h"
 
 // One span per row: the rows within a corner's reach are narrowed to the ellipse.
 HRGN CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) {
@@ -71,9 +73,26 @@ DWORD GetTickCount() {
                             static_cast<unsigned long long>(now.tv_nsec) / 1000000ULL);
 }
 
+namespace {
+
+std::function<void()>& SleepWork() {
+  static std::function<void()> work;
+  return work;
+}
+
+}  // namespace
+
+void SetSleepWork(std::function<void()> work) {
+  SleepWork() = std::move(work);
+}
+
 void Sleep(DWORD milliseconds) {
   if (CurrentSeams().sleep) return CurrentSeams().sleep(milliseconds);
-  QThread::msleep(milliseconds);
+  QElapsedTimer timer;
+  timer.start();
+  if (SleepWork()) SleepWork()();
+  const qint64 rest = qint64(milliseconds) - timer.elapsed();
+  if (rest > 0) QThread::msleep(static_cast<unsigned long>(rest));
 }
 
 namespace {

@@ -18,9 +18,12 @@ class TImage : public TGraphicControl {
 
   void Paint(TControlPainter& painter) override;
   bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  // Decodes the rows of its picture that show, ahead of the first paint that would.
+  void DecodeShownRows();
 
  private:
   void PictureChanged();
+  int ShownRows() const;
 
   TPicture picture_;
   bool autoSize_ = false;

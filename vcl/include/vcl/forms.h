@@ -45,6 +45,9 @@ class TForm : public TWinControl {
   void Close();
   // Paints what is invalid at once, without waiting for the message loop.
   void Update();
+  // Decodes its pictures ahead of its first show, so that the first paint has them; nothing
+  // once it has been shown, as a hidden window keeps no decoded pixels.
+  void DecodePicturesAhead();
   TModalResult ShowModal();
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result);
