@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/x11/xcb_reply.h"
+
 namespace {
 
 constexpr uint16_t kXInputButtonPress = 4;
@@ -16,11 +18,11 @@ constexpr std::size_t kXInputEventWindowAt = 24;
 
 uint8_t XInputOpcode(xcb_connection_t* connection) {
   const char name[] = "XInputExtension";
-  xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
-      connection, xcb_query_extension(connection, sizeof name - 1, name), nullptr);
-  const uint8_t opcode = reply && reply->present ? reply->major_opcode : 0;
-  std::free(reply);
-  return opcode;
+  const Owned<xcb_query_extension_reply_t> reply(
+      xcb_query_extension_reply(connection, xcb_query_extension(connection, sizeof name - 1, name),
+                                nullptr),
+      &std::free);
+  return reply && reply->present ? reply->major_opcode : 0;
 }
 
 bool OwnedBy(const QWindow* window, const QWindow* owner) {

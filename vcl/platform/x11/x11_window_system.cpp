@@ -11,11 +11,9 @@
 #include "platform/screen_pixel.h"
 #include "platform/window_systems.h"
 #include "platform/x11/blocked_press.h"
+#include "platform/x11/xcb_reply.h"
 
 namespace {
-
-template <class Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   const Owned<xcb_intern_atom_reply_t> reply(
