@@ -286,7 +286,8 @@ def one_busy_processor(pid):
     processor = {min(os.sched_getaffinity(0))}
     for thread in os.listdir(f"/proc/{pid}/task"):
         os.sched_setaffinity(int(thread), processor)
-    loops = [subprocess.Popen(["taskset", "-c", str(*processor), "sh", "-c", "while :; do :; done"])
+    loops = [subprocess.Popen(["sh", "-c", "while :; do :; done"],
+                              preexec_fn=lambda: os.sched_setaffinity(0, processor))
              for _ in range(2)]
     try:
         yield

@@ -42,7 +42,9 @@ struct TApplication::Toolkit {
   TextSizeSetting textSize;
   bool accessible = JoinAccessibilityBus();
   QApplication app;
-  SessionBusConnection bus;
+  // Chosen as the toolkit starts, so that what it watches for is watched from the first window.
+  const WindowSystem& windowSystem = CurrentWindowSystem();
+  SessionBusConnection bus{windowSystem.RunsAccessibilityBridge()};
 };
 
 TApplication::TApplication(int& argc, char** argv)
@@ -56,8 +58,6 @@ TApplication::TApplication(int& argc, char** argv)
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   Application = this;
   InstallSystemColors();
-  // Chosen now, so that what it watches for is watched from the first window on.
-  CurrentWindowSystem();
   // After the toolkit's own factory, which it installs as it starts: the last one is asked first.
   InstallAccessibility();
   // A form made and not yet shown is the window shown next (the main window, while the splash

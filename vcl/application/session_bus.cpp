@@ -1,12 +1,9 @@
 #include "application/session_bus.h"
 
 #include <QDBusConnection>
-#include <QGuiApplication>
 
-SessionBusConnection::SessionBusConnection() {
-  const QString platform = QGuiApplication::platformName();
-  if (platform == u"xcb" || platform.startsWith(u"wayland"))
-    connecting_ = std::thread([] { QDBusConnection::sessionBus(); });
+SessionBusConnection::SessionBusConnection(bool bridgeRuns) {
+  if (bridgeRuns) connecting_ = std::thread([] { QDBusConnection::sessionBus(); });
 }
 
 SessionBusConnection::~SessionBusConnection() {
