@@ -1,4 +1,4 @@
-# Sourced after tools/virtual-display.sh and session_bus.sh. start_desktop NAME SCRATCH
+# Sourced after tools/virtual-display.sh, processes.sh and session_bus.sh. start_desktop NAME SCRATCH
 # [BACKDROP] starts one of the desktops' compositors or window managers (mutter-wayland,
 # mutter-x11, kwin-wayland, kwin-x11, sway, xfwm4) on a 1280x1024 X server of its own, with its own HOME, XDG_RUNTIME_DIR
 # and session bus in SCRATCH, and returns once the screen shows DESKTOP_COLOUR.
@@ -135,11 +135,7 @@ EOF
 
 stop_desktop() {
   local pid
-  for pid in "$backdrop_pid" "$desktop_pid" "$desktop_bus_pid"; do
-    [ -n "$pid" ] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  for pid in "$backdrop_pid" "$desktop_pid" "$desktop_bus_pid"; do end_process "$pid"; done
   backdrop_pid='' desktop_pid='' desktop_bus_pid=''
   stop_virtual_display || true
 }

@@ -1,4 +1,4 @@
-# Sourced, after session_bus.sh, by scripts that run the screen reader Orca on an X server of
+# Sourced, after processes.sh and session_bus.sh, by scripts that run the screen reader Orca on an X server of
 # their own that already has a window manager: start_orca SCRATCH gives the session a fresh home and runtime folder in
 # SCRATCH, a session bus, the AT-SPI bus, a speech-dispatcher that speaks into a file instead of
 # a sound card, and Orca in Russian, its debug log (ORCA_LOG) written line by line; it exports
@@ -99,11 +99,7 @@ stop_orca() {
     done
   fi
   local pid
-  for pid in "$orca_launcher_pid" "$orca_bus_pid"; do
-    [ -n "$pid" ] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  for pid in "$orca_launcher_pid" "$orca_bus_pid"; do end_process "$pid"; done
   orca_launcher_pid=
   orca_bus_pid=
 }

@@ -18,6 +18,7 @@ render_chart=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 . "$source_dir/tools/virtual-display.sh"
+. "$here/processes.sh"
 . "$here/session_bus.sh"
 . "$here/desktops.sh"
 . "$here/orca.sh"
@@ -28,11 +29,6 @@ weston_pid=
 bus_pid=
 launcher_pid=
 scratch=$(mktemp -d)
-end_process() {
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
 cleanup() {
   stop_orca
   end_process "$launcher_pid"
