@@ -37,14 +37,16 @@ struct TApplication::Toolkit {
       : messages(argc > 0 ? argv[0] : nullptr), app(argc, argv) {
     messages.Release();
     textSize.Restore();
+    // Made by now, where the toolkit took longer to start than the bus to answer.
+    bus.Finish();
   }
   StartMessages messages;
   TextSizeSetting textSize;
   bool accessible = JoinAccessibilityBus();
+  SessionBusConnection bus;
   QApplication app;
   // Chosen as the toolkit starts, so that what it watches for is watched from the first window.
   const WindowSystem& windowSystem = CurrentWindowSystem();
-  SessionBusConnection bus{windowSystem.RunsAccessibilityBridge()};
 };
 
 TApplication::TApplication(int& argc, char** argv)

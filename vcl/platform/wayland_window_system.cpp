@@ -13,7 +13,6 @@ class WaylandWindowSystem : public QtWindowSystem {
   bool OwnDialogTitleBars() const override { return true; }
   bool HideAwaitsShownFrame() const override { return true; }
   bool TeardownMayHang() const override { return true; }
-  bool RunsAccessibilityBridge() const override { return true; }
 };
 
 }  // namespace

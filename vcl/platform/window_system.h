@@ -42,9 +42,6 @@ class WindowSystem {
   // Whether the toolkit's own teardown may hang once the windows are gone, so that the program
   // ends without it.
   virtual bool TeardownMayHang() const = 0;
-  // Whether the toolkit runs its accessibility bridge here, which joins the session bus as the
-  // first window shows.
-  virtual bool RunsAccessibilityBridge() const = 0;
 };
 
 // The window system of the session, chosen when it is first asked for, once the application

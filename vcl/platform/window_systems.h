@@ -18,7 +18,6 @@ class QtWindowSystem : public WindowSystem {
   bool OwnDialogTitleBars() const override { return false; }
   bool HideAwaitsShownFrame() const override { return false; }
   bool TeardownMayHang() const override { return false; }
-  bool RunsAccessibilityBridge() const override { return false; }
 };
 
 std::unique_ptr<WindowSystem> MakeWaylandWindowSystem();

@@ -99,7 +99,6 @@ class X11WindowSystem : public QtWindowSystem {
   }
 
   bool MovesWindowsItself() const override { return WindowManagerMoves(connection_); }
-  bool RunsAccessibilityBridge() const override { return true; }
 
   // The server's word, not the events read so far: a tap's release may be on its way.
   bool LeftButtonHeld() const override {
