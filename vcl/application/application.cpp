@@ -63,10 +63,10 @@ TApplication::TApplication(int& argc, char** argv)
   // After the toolkit's own factory, which it installs as it starts: the last one is asked first.
   InstallAccessibility();
   // A form made and not yet shown is the window shown next (the main window, while the splash
-  // waits): its pictures are decoded while the program sleeps rather than as it is shown.
+  // waits): it is painted once while the program sleeps, so that it shows sooner.
   SetSleepWork([this] {
     for (int i = 0; i < ComponentCount(); ++i)
-      if (auto* form = dynamic_cast<TForm*>(Components(i))) form->DecodePicturesAhead();
+      if (auto* form = dynamic_cast<TForm*>(Components(i))) form->PaintAhead();
   });
   SetErrorReporter([](const std::string& message) {
     QTimer::singleShot(0, [message] {

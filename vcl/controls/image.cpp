@@ -40,10 +40,6 @@ void TImage::Paint(TControlPainter& painter) {
   if (const TBitmap* bitmap = graphic->AsBitmap(ShownRows())) painter.DrawBitmap(0, 0, *bitmap);
 }
 
-void TImage::DecodeShownRows() {
-  if (TGraphic* graphic = picture_.Graphic()) graphic->AsBitmap(ShownRows());
-}
-
 bool TImage::ReadProperty(const DfmProperty& property, FormReader& reader) {
   if (SameText(property.name, "Picture")) {
     reader.Picture(property, picture_);

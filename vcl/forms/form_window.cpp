@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -113,8 +114,14 @@ void TForm::SetVisible(bool visible) {
   }
 }
 
-void TForm::DecodePicturesAhead() {
-  if (!shownBefore_) ForEachImage(*this, [](TImage& image) { image.DecodeShownRows(); });
+void TForm::PaintAhead() {
+  if (shownBefore_ || paintedAhead_) return;
+  paintedAhead_ = true;
+  QWidget* window = WidgetOf(*this);
+  const qreal ratio = window->devicePixelRatioF();
+  QImage picture(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(ratio);
+  window->render(&picture);
 }
 
 // Flags and place, once: at the first show, or before it where the window is made earlier, so

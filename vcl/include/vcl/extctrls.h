@@ -18,8 +18,6 @@ class TImage : public TGraphicControl {
 
   void Paint(TControlPainter& painter) override;
   bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
-  // Decodes the rows of its picture that show, ahead of the first paint that would.
-  void DecodeShownRows();
 
  private:
   void PictureChanged();

@@ -45,9 +45,10 @@ class TForm : public TWinControl {
   void Close();
   // Paints what is invalid at once, without waiting for the message loop.
   void Update();
-  // Decodes its pictures ahead of its first show, so that the first paint has them; nothing
-  // once it has been shown, as a hidden window keeps no decoded pixels.
-  void DecodePicturesAhead();
+  // Paints itself once, ahead of its first show, into a picture that is then dropped: its first
+  // paint on the screen finds its pictures decoded, its controls laid out and its text's glyphs
+  // made. Nothing once it has been shown, as a hidden window keeps no decoded pixels.
+  void PaintAhead();
   TModalResult ShowModal();
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result);
@@ -129,6 +130,7 @@ class TForm : public TWinControl {
   bool keyPreview_ = false;
   int pixelsPerInch_ = 96;
   bool shownBefore_ = false;
+  bool paintedAhead_ = false;
   bool windowPrepared_ = false;
   TPoint clientInFrame_;   // where the client area stood in its frame when last hidden
   int captionHeight_ = 0;  // of a title bar the library draws itself
