@@ -7,7 +7,6 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
-#include <functional>
 
 #include "application/program_icon.h"
 #include "forms/centring.h"
@@ -31,19 +30,14 @@ QRect CentringArea(const TForm& form) {
   return screen->geometry();
 }
 
-void ForEachImage(const TWinControl& parent, const std::function<void(TImage&)>& act) {
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    TControl* control = parent.Controls(i);
-    if (auto* image = dynamic_cast<TImage*>(control)) act(*image);
-    if (auto* child = dynamic_cast<const TWinControl*>(control)) ForEachImage(*child, act);
-  }
-}
-
 // A hidden window shows no pixels: its pictures drop those they can decode again.
 void DropDecodedPixels(const TWinControl& parent) {
-  ForEachImage(parent, [](TImage& image) {
-    if (TGraphic* graphic = image.Picture()->Graphic()) graphic->DropDecodedPixels();
-  });
+  for (int i = 0; i < parent.ControlCount(); ++i) {
+    TControl* control = parent.Controls(i);
+    if (auto* image = dynamic_cast<TImage*>(control); image && image->Picture()->Graphic())
+      image->Picture()->Graphic()->DropDecodedPixels();
+    if (auto* child = dynamic_cast<const TWinControl*>(control)) DropDecodedPixels(*child);
+  }
 }
 
 }  // namespace
