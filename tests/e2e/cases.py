@@ -77,6 +77,7 @@ class Session:
 
     def __init__(self, setup, program, render_chart, source_dir, wayland=None, trace=False):
         self.setup = setup
+        self.program_path = program
         self.render_chart = render_chart
         self.source_dir = source_dir
         # The program's own Russian locale, as its users run it.
@@ -370,6 +371,37 @@ def window_icons(window_id):
         pixels, words = words[:width * height], words[width * height:]
         icons[width] = [(p >> 24 & 255, p >> 16 & 255, p >> 8 & 255, p & 255) for p in pixels]
     return icons
+
+
+def case_first_sight(session):
+    """Each window shows its picture from the moment it is mapped, before the program has
+    painted: the splash its picture, the main window what it shows once painted, but for the
+    list, which takes the focus as the window becomes active, and the cut corners."""
+    session.program.end()
+    wait_for(lambda: not session.program.windows(), "the first start's windows gone")
+    with tempfile.TemporaryDirectory(prefix="tm-e2e-sight-") as folder:
+        sight = subprocess.Popen([os.path.join(os.path.dirname(session.render_chart),
+                                               "first_sight"), "2", folder],
+                                 stdout=subprocess.PIPE, text=True)
+        try:
+            check(sight.stdout.readline().strip() == "ready", "first_sight did not start")
+            session.program = Program(session.program_path, LANG="ru_RU.UTF-8", LC_ALL="")
+            check(sight.wait(60) == 0, "first_sight did not read two windows")
+            splash = Picture.from_file(os.path.join(folder, "window-1.ppm"))
+            main = Picture.from_file(os.path.join(folder, "window-2.ppm"))
+        finally:
+            if sight.poll() is None:
+                sight.kill()
+    splash_picture = Picture.from_file(os.path.join(session.source_dir, "ui/logo/splash.jpg"))
+    check(not splash.differences(splash_picture, tolerance=2),
+          "the splash showed something else than its picture as it was mapped")
+    window = session.main_window()
+    list_box = Rect(177, 110, 145, 21)
+    corner = CORNER_ELLIPSE // 2
+    corners = [Rect(x, y, corner, corner) for x in (0, MAIN_SIZE[0] - corner)
+               for y in (0, MAIN_SIZE[1] - corner)]
+    check_same(main, screenshot().crop(window.rect), "the main window as it was mapped",
+               skip=[list_box] + corners)
 
 
 def case_icon(session):

@@ -11,6 +11,7 @@
 #include "application/program_icon.h"
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
+#include "forms/window_picture.h"
 #include "kernel/qt_bridge.h"
 #include "platform/frame_wait.h"
 #include "platform/window_system.h"
@@ -111,11 +112,7 @@ void TForm::SetVisible(bool visible) {
 void TForm::PaintAhead() {
   if (shownBefore_ || paintedAhead_) return;
   paintedAhead_ = true;
-  QWidget* window = WidgetOf(*this);
-  const qreal ratio = window->devicePixelRatioF();
-  QImage picture(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(ratio);
-  window->render(&picture);
+  PaintedWindow(WidgetOf(*this));
 }
 
 // Flags and place, once: at the first show, or before it where the window is made earlier, so
@@ -131,6 +128,14 @@ void TForm::Show() {
   QWidget* window = WidgetOf(*this);
   if (!shownBefore_) {
     PrepareWindow();
+    // The window as it is now, shown by the window system from the moment it maps the window:
+    // the toolkit's own first paint comes only once the window system has told it so. Not for
+    // a framed window, which the window manager may still move once it has framed it.
+    const WindowSystem& system = CurrentWindowSystem();
+    if (borderStyle_ == bsNone && system.ShowsPicturesAtMap()) {
+      window->winId();
+      system.ShowAtMap(window->windowHandle(), PaintedWindow(window));
+    }
     shownBefore_ = true;
   } else if (!Visible() && window->isWindow()) {
     // Placed by its client area, which the frame does not shift: some window managers read a

@@ -3,6 +3,7 @@
 // What the library asks of the window system the session runs on, for the library's own .cpp
 // files: they ask this, never which platform they run on.
 
+class QImage;
 class QKeyEvent;
 class QPoint;
 class QWindow;
@@ -37,6 +38,12 @@ class WindowSystem {
   // Whether the library draws the title bars of its dialogs itself: where the window system
   // draws none and the toolkit's own has minimise and maximise buttons.
   virtual bool OwnDialogTitleBars() const = 0;
+  // Whether the window system can show a window's picture from the moment it maps the window,
+  // before the toolkit's own first paint there.
+  virtual bool ShowsPicturesAtMap() const = 0;
+  // Has it show the picture, the window's own in the window's pixels, from the moment it maps
+  // the window until the toolkit's first paint there; nothing where the picture does not fit.
+  virtual void ShowAtMap(QWindow* window, const QImage& picture) const = 0;
   // Whether a window about to hide waits until the window system has shown its last frame.
   virtual bool HideAwaitsShownFrame() const = 0;
   // Whether the toolkit's own teardown may hang once the windows are gone, so that the program

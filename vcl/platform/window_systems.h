@@ -16,6 +16,8 @@ class QtWindowSystem : public WindowSystem {
   char LetterInPlace(const QKeyEvent& press) const override;
   bool CutsWindowShapes() const override { return true; }
   bool OwnDialogTitleBars() const override { return false; }
+  bool ShowsPicturesAtMap() const override { return false; }
+  void ShowAtMap(QWindow*, const QImage&) const override {}
   bool HideAwaitsShownFrame() const override { return false; }
   bool TeardownMayHang() const override { return false; }
 };

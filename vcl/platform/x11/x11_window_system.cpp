@@ -11,6 +11,7 @@
 #include "platform/screen_pixel.h"
 #include "platform/window_systems.h"
 #include "platform/x11/blocked_press.h"
+#include "platform/x11/map_picture.h"
 #include "platform/x11/xcb_reply.h"
 
 namespace {
@@ -99,6 +100,12 @@ class X11WindowSystem : public QtWindowSystem {
   }
 
   bool MovesWindowsItself() const override { return WindowManagerMoves(connection_); }
+
+  bool ShowsPicturesAtMap() const override { return true; }
+  void ShowAtMap(QWindow* window, const QImage& picture) const override {
+    if (window && window->handle())
+      ShowPictureAtMap(connection_, static_cast<xcb_window_t>(window->winId()), picture);
+  }
 
   // The server's word, not the events read so far: a tap's release may be on its way.
   bool LeftButtonHeld() const override {
