@@ -127,7 +127,7 @@ echo "Private_Dirty of /proc/PID/smaps_rollup (heap and written pages, not the l
 echo "that other programs share), read while the splash was the only window and 2 s after the"
 echo "main window's first paint; threads are the entries of /proc/PID/task then. Peak memory is"
 echo "the kernel's maxrss at the end. Idle CPU is the scheduler's time of all threads"
-echo "(/proc/PID/task/*/schedstat) over ${idle} s from the main window's first paint; its bound"
+echo "(/proc/PID/task/*/schedstat) over ${idle} s from that 2-s reading on; its bound"
 echo "is 0, counted as met below 1 ms. The ratio divides ours by the anchor it names (empty: the"
 echo "empty window, stock: the stock program), in brackets the stock program's ratio to the empty"
 echo "window; a bound is checked on the medians, in the ratio's anchor. Pages read from disk"

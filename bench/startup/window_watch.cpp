@@ -3,7 +3,8 @@
 // before the fork. Its own memory (Private_Dirty: heap and written pages) is read while the first
 // window is the only one shown; its threads and own memory again 2 s after the last of the N
 // windows is first drawn on, and once more just before it is ended. Optionally its CPU time over
-// an idle stretch from that first drawing on, and its peak resident memory when it is ended.
+// an idle stretch from that 2-s reading on (the first drawing may be the server's, with the
+// program's own paint still to come), and its peak resident memory when it is ended.
 // The pages it read from disk (major faults) are read as each window is seen first drawn on.
 //
 //   window_watch [--windows N] [--idle SECONDS] -- PROGRAM [ARGUMENTS...]
@@ -27,7 +28,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -278,26 +278,19 @@ void SleepUntil(double start, double atMs) {
   if (left > 0) usleep(useconds_t(left * 1000));
 }
 
-// The readings taken once the last window asked for is drawn (at paintedMs), in time order:
-// threads and own memory 2 s on, and the CPU time over the idle stretch when one is asked for.
+// The readings taken once the last window asked for is drawn (at paintedMs): threads and own
+// memory 2 s on, then the CPU time over the idle stretch from there when one is asked for.
 void ReadSettled(pid_t pid, double start, double paintedMs, double idleSeconds) {
-  std::multimap<double, std::function<void()>> readings;
-  readings.emplace(paintedMs + 2000, [pid] {
-    std::printf(" settled_threads=%d settled_private_dirty_kb=%ld", ThreadCount(pid),
-                PrivateDirtyKb(pid));
-  });
-  if (idleSeconds > 0) {
-    const double ns = CpuNs(pid);
-    const long ticks = CpuTicks(pid);
-    readings.emplace(paintedMs + idleSeconds * 1000, [pid, ns, ticks] {
-      std::printf(" idle_cpu_ms=%.3f idle_cpu_ticks=%ld", (CpuNs(pid) - ns) / 1e6,
-                  CpuTicks(pid) - ticks);
-    });
-  }
-  for (const auto& [atMs, read] : readings) {
-    SleepUntil(start, atMs);
-    read();
-  }
+  const double settledMs = paintedMs + 2000;
+  SleepUntil(start, settledMs);
+  std::printf(" settled_threads=%d settled_private_dirty_kb=%ld", ThreadCount(pid),
+              PrivateDirtyKb(pid));
+  if (idleSeconds <= 0) return;
+  const double ns = CpuNs(pid);
+  const long ticks = CpuTicks(pid);
+  SleepUntil(start, settledMs + idleSeconds * 1000);
+  std::printf(" idle_cpu_ms=%.3f idle_cpu_ticks=%ld", (CpuNs(pid) - ns) / 1e6,
+              CpuTicks(pid) - ticks);
 }
 
 }  // namespace
