@@ -3,9 +3,12 @@
 #include <thread>
 
 // The accessibility bridge connects to the session bus as the first window is shown, and that
-// window waits for it. Where no bus address is set, the bus library's search for one (its
-// autolaunch) forks and looks along the PATH, so the connection is made on a thread of its own
-// from before the toolkit starts, beside the toolkit's own start, which takes longer.
+// window waits for it. Where the bus is known (its address, or its socket in the runtime
+// folder), the connection is made on a thread of its own from before the toolkit starts, beside
+// the toolkit's own start, which takes longer. Where it is not, the bus library's search for it
+// (its autolaunch) forks and runs a program along the PATH, which would slow the toolkit's start
+// beside it: the bridge searches as the first window shows, where the X11 server already shows
+// the window's picture.
 class SessionBusConnection {
  public:
   SessionBusConnection();
