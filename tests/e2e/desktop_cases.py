@@ -173,7 +173,14 @@ class Window:
 
 
 def about_shown(session):
-    return wait_for(lambda: session.find_about(screenshot()), "the About box", 10)
+    """The About box where it stands: a window manager may still move a window it has just
+    framed, and on a busy machine the box can be seen at its first place."""
+    def standing():
+        seen = session.find_about(screenshot())
+        time.sleep(0.1)
+        return seen if seen and session.find_about(screenshot()) == seen else None
+
+    return wait_for(standing, "the About box", 10)
 
 
 def about_gone(session, how):
