@@ -25,6 +25,12 @@ load_start=$(load)
 start_virtual_display
 log=$(mktemp -d)
 trap 'stop_virtual_display; rm -rf "$log"' EXIT
+# A desktop session gives its programs a runtime folder; where none is set, the three get one of
+# their own, as Qt warns at start without it. Empty, it holds no session bus.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$log/runtime"
+  mkdir -m 0700 "$XDG_RUNTIME_DIR"
+fi
 
 # start_one NAME PROGRAM WINDOWS [IDLE]: one start under the watcher, its line added to log NAME.
 start_one() {
