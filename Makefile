@@ -1,6 +1,6 @@
 # make test: install what is missing, build, run every test; all but the end-to-end ones again
 #            built with the sanitizers (make heavy runs those too).
-# make run:  install what is missing, build, start the program.
+# make run:  install what building and running need, build the program, start it.
 # make package: the Debian package, tiskaromervane_VERSION_ARCH.deb in the build folder.
 # make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
 # make mutants: small faults put in one at a time; which tests kill each (tools/mutants.sh).
@@ -17,14 +17,19 @@ setup:
 	tools/setup.sh build run test
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	tools/sanitized.sh $(BUILD) $(JOBS) -LE e2e
 
-run: build
+# The program alone, without the test packages; a build folder that has the tests keeps them.
+run:
+	tools/setup.sh build run
+	test -f $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target TiskaroMervane
 	tools/run.sh $(BUILD)
 
 package: build
