@@ -5,11 +5,13 @@
 # process id. The setups dpi192, factor2 and dpi144 run the scale cases on a large screen
 # without a window manager: at 192 or 144 dpi with the desktop's Xft.dpi, or at 96 dpi for
 # QT_SCALE_FACTOR; the setup screens on two screens side by side, the right one, the primary, at
-# twice the scale by QT_SCREEN_SCALE_FACTORS. The setups atspi and atspi-wayland run the
+# twice the scale by QT_SCREEN_SCALE_FACTORS. The setups monitors (bare) and monitors-wm (openbox)
+# run the placement cases on two monitors. The setups atspi and atspi-wayland run the
 # accessibility cases without a window manager or on a headless weston, with a session bus and
 # an AT-SPI bus of their own, as a desktop session starts them.
 # Usage: run_case.sh SETUP CASE PROGRAM RENDER_CHART, SETUP one of bare, wm, wayland,
-#        wayland-nested, dpi192, factor2, dpi144, screens, atspi, atspi-wayland
+#        wayland-nested, dpi192, factor2, dpi144, screens, monitors, monitors-wm, atspi,
+#        atspi-wayland
 set -euo pipefail
 setup=$1
 case=$2
@@ -62,14 +64,15 @@ start_weston() {
   return 1
 }
 
-# An X server of its own, openbox on it for the "wm" setup, the root painted.
+# An X server of its own, openbox on it for the setups "wm", "orca" and "monitors-wm", the root
+# painted.
 start_x() {
   own_display "$@"
   # The server resets itself, root colour and all, when its last client leaves; this client
   # stays.
   xprop -root -spy >/dev/null 2>&1 &
   keeper_pid=$!
-  if [ "$setup" = wm ] || [ "$setup" = orca ]; then
+  if [ "$setup" = wm ] || [ "$setup" = orca ] || [ "$setup" = monitors-wm ]; then
     # Openbox's own default settings, whatever the user's configuration says.
     XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     wm_pid=$!
@@ -133,6 +136,14 @@ case "$setup" in
     xrandr --setmonitor left 1024/270x768/203+0+0 screen >/dev/null
     xrandr --setmonitor '*right' 1280/338x1024/270+1024+256 none >/dev/null
     cases=scale_cases.py
+    ;;
+  monitors | monitors-wm)
+    # Two monitors side by side on one X screen, both at the top: the primary one, 1024 x 768,
+    # at the origin, and 1280 x 1024 to its right.
+    start_x -screen 0 2304x1024x24 -dpi 96 -noreset
+    xrandr --setmonitor '*left' 1024/270x768/203+0+0 screen >/dev/null
+    xrandr --setmonitor right 1280/338x1024/270+1024+0 none >/dev/null
+    cases=placement_cases.py
     ;;
   atspi | atspi-wayland)
     if [ "$setup" = atspi ]; then

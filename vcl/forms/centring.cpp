@@ -1,11 +1,14 @@
 #include "forms/centring.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 #include "kernel/qt_bridge.h"
+#include "vcl/forms.h"
 
 namespace {
 
@@ -50,4 +53,12 @@ void CentreOn(QWidget* window, const QRect& area) {
   Centre(window, window->size(), area);
   // A frameless window gets no frame; looking for one asks the server three times at its show.
   if (!window->windowFlags().testFlag(Qt::FramelessWindowHint)) new FrameCentring(window, area);
+}
+
+QScreen* ActiveFormScreen(const TForm* except) {
+  const TForm* active = Application ? Application->ActiveForm() : nullptr;
+  if (!active || active == except || !active->Visible()) return QGuiApplication::primaryScreen();
+  const QWidget* window = WidgetOf(*active);
+  QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
+  return screen ? screen : window->screen();
 }

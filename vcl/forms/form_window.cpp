@@ -20,15 +20,15 @@
 
 namespace {
 
-// Where a form's Position centres it: the screen, the whole desktop, or the main form where
-// there is one to centre on.
+// Where a form's Position centres it: the screen of the active form (the primary one for the
+// first windows), the whole desktop, or the main form where there is one to centre on.
 QRect CentringArea(const TForm& form) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (form.Position() == poDesktopCenter) return screen->virtualGeometry();
+  if (form.Position() == poDesktopCenter)
+    return QGuiApplication::primaryScreen()->virtualGeometry();
   const TForm* main = Application ? Application->MainForm() : nullptr;
   if (form.Position() == poMainFormCenter && main && main != &form && main->Visible())
     return WidgetOf(*main)->frameGeometry();
-  return screen->geometry();
+  return ActiveFormScreen(&form)->geometry();
 }
 
 // A hidden window shows no pixels: its pictures drop those they can decode again.
