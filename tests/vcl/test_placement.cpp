@@ -3,6 +3,7 @@
 #include <QtWidgets/QWidget>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "kernel/qt_bridge.h"
 #include "vcl/control_fixture.h"
@@ -103,6 +104,48 @@ TEST_F(PlacementTest, WithTheActiveFormHiddenAFormOpensOnThePrimaryScreen) {
        "  BorderStyle = bsNone\n  Position = poScreenCenter\n  Width = 200\n"
        "  Height = 100\n");
   ExpectCentredOn(WidgetOf(box)->frameGeometry(), kPrimary);
+}
+
+struct Kept {
+  const char* name;
+  const char* settings;
+  TPoint place;
+};
+
+// Inside the screen that holds it: wholly where it fits, its top-left corner at the screen's
+// edge on each side where it is larger.
+TEST_F(PlacementTest, AWindowIsKeptInsideItsScreen) {
+  const std::vector<Kept> cases = {
+      {"centred, wider than the screen",
+       "Position = poScreenCenter\n  Width = 1100\n  Height = 300",
+       {0, 234}},
+      {"centred, taller than the screen",
+       "Position = poScreenCenter\n  Width = 300\n  Height = 900",
+       {362, 0}},
+      {"centred, larger both ways",
+       "Position = poScreenCenter\n  Width = 1100\n  Height = 900",
+       {0, 0}},
+      {"designed, past the top-left corner",
+       "Left = -50\n  Top = -40\n  Width = 200\n  Height = 100",
+       {0, 0}},
+      {"designed, past the bottom edge",
+       "Left = 40\n  Top = 700\n  Width = 200\n  Height = 100",
+       {40, 668}},
+      {"designed, past the right screen's corner",
+       "Left = 2200\n  Top = 950\n  Width = 200\n  Height = 100",
+       {2104, 924}},
+      {"designed, inside", "Left = 40\n  Top = 30\n  Width = 200\n  Height = 100", {40, 30}},
+      {"centred on the desktop, across both screens",
+       "Position = poDesktopCenter\n  Width = 200\n  Height = 100",
+       {1052, 462}},
+  };
+  for (const Kept& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingForm form;
+    Show(form, std::string("  BorderStyle = bsNone\n  ") + c.settings + "\n");
+    EXPECT_EQ(form.Left(), c.place.X);
+    EXPECT_EQ(form.Top(), c.place.Y);
+  }
 }
 
 }  // namespace

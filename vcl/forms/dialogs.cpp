@@ -54,7 +54,7 @@ void ShowMessage(const std::string& text) {
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   box.adjustSize();
-  CentreOn(&box, screen->geometry());
+  CentreOn(&box, screen->geometry(), screen->availableGeometry());
 
   TForm* owner = Application ? Application->ActiveForm() : nullptr;
   if (Application) Application->SetActiveForm(nullptr);

@@ -31,6 +31,14 @@ QRect CentringArea(const TForm& form) {
   return ActiveFormScreen(&form)->geometry();
 }
 
+// What the form stays inside: the whole desktop's work area for a form centred on the desktop,
+// else that of the screen it is centred on or placed on.
+QRect WorkArea(const TForm& form, const QRect& area) {
+  if (form.Position() == poDesktopCenter)
+    return QGuiApplication::primaryScreen()->availableVirtualGeometry();
+  return WorkAreaAt(area);
+}
+
 // A hidden window shows no pixels: its pictures drop those they can decode again.
 void DropDecodedPixels(const TWinControl& parent) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
@@ -120,7 +128,13 @@ void TForm::PaintAhead() {
 void TForm::PrepareWindow() {
   if (windowPrepared_) return;
   ApplyWindowSettings();
-  if (position_ != poDesigned) CentreOn(WidgetOf(*this), CentringArea(*this));
+  QWidget* window = WidgetOf(*this);
+  if (position_ == poDesigned) {
+    KeepInside(window, WorkArea(*this, window->geometry()));
+  } else {
+    const QRect area = CentringArea(*this);
+    CentreOn(window, area, WorkArea(*this, area));
+  }
   windowPrepared_ = true;
 }
 
