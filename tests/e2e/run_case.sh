@@ -5,11 +5,15 @@
 # process id. The setups dpi192, factor2 and dpi144 run the scale cases on a large screen
 # without a window manager: at 192 or 144 dpi with the desktop's Xft.dpi, or at 96 dpi for
 # QT_SCALE_FACTOR; the setup screens on two screens side by side, the right one, the primary, at
-# twice the scale by QT_SCREEN_SCALE_FACTORS. The setups atspi and atspi-wayland run the
-# accessibility cases without a window manager or on a headless weston, with a session bus and
-# an AT-SPI bus of their own, as a desktop session starts them.
+# twice the scale by QT_SCREEN_SCALE_FACTORS. The setups monitors (bare) and monitors-wm (openbox)
+# run the placement cases on two monitors, small and narrow on a screen smaller than the main
+# window, at both sides or at one, and small-wm on the small one under openbox with margins. The
+# setups atspi and atspi-wayland run the accessibility cases without a window manager or on a
+# headless weston, with a session bus and an AT-SPI bus of their own, as a desktop session
+# starts them.
 # Usage: run_case.sh SETUP CASE PROGRAM RENDER_CHART, SETUP one of bare, wm, wayland,
-#        wayland-nested, dpi192, factor2, dpi144, screens, atspi, atspi-wayland
+#        wayland-nested, dpi192, factor2, dpi144, screens, monitors, monitors-wm, small,
+#        small-wm, narrow, atspi, atspi-wayland
 set -euo pipefail
 setup=$1
 case=$2
@@ -62,15 +66,22 @@ start_weston() {
   return 1
 }
 
-# An X server of its own, openbox on it for the "wm" setup, the root painted.
+# An X server of its own, openbox on it for the setups "wm", "orca" and "*-wm", the root painted.
 start_x() {
   own_display "$@"
   # The server resets itself, root colour and all, when its last client leaves; this client
   # stays.
   xprop -root -spy >/dev/null 2>&1 &
   keeper_pid=$!
-  if [ "$setup" = wm ] || [ "$setup" = orca ]; then
-    # Openbox's own default settings, whatever the user's configuration says.
+  if [ "$setup" = wm ] || [ "$setup" = orca ] || [ "${setup%-wm}" != "$setup" ]; then
+    # Openbox's own default settings, whatever the user's configuration says; on the small
+    # screen with margins at the top and the left, as a panel leaves, so that the work area is
+    # smaller than the screen.
+    if [ "$setup" = small-wm ]; then
+      mkdir "$scratch/openbox"
+      sed -e '/<margins>/,/<\/margins>/{s|<top>0<|<top>30<|;s|<left>0<|<left>20<|}' \
+        /etc/xdg/openbox/rc.xml >"$scratch/openbox/rc.xml"
+    fi
     XDG_CONFIG_HOME="$scratch" openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     wm_pid=$!
     for _ in $(seq 200); do
@@ -133,6 +144,22 @@ case "$setup" in
     xrandr --setmonitor left 1024/270x768/203+0+0 screen >/dev/null
     xrandr --setmonitor '*right' 1280/338x1024/270+1024+256 none >/dev/null
     cases=scale_cases.py
+    ;;
+  monitors | monitors-wm)
+    # Two monitors side by side on one X screen, both at the top: the primary one, 1024 x 768,
+    # at the origin, and 1280 x 1024 to its right.
+    start_x -screen 0 2304x1024x24 -dpi 96 -noreset
+    xrandr --setmonitor '*left' 1024/270x768/203+0+0 screen >/dev/null
+    xrandr --setmonitor right 1280/338x1024/270+1024+0 none >/dev/null
+    cases=placement_cases.py
+    ;;
+  small | small-wm)
+    start_x -screen 0 400x300x24 -dpi 96
+    cases=placement_cases.py
+    ;;
+  narrow)
+    start_x -screen 0 480x768x24 -dpi 96
+    cases=placement_cases.py
     ;;
   atspi | atspi-wayland)
     if [ "$setup" = atspi ]; then

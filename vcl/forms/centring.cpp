@@ -1,24 +1,40 @@
 #include "forms/centring.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "kernel/qt_bridge.h"
+#include "vcl/forms.h"
 
 namespace {
 
-void Centre(QWidget* window, const QSize& outer, const QRect& area) {
-  window->move(area.x() + (area.width() - outer.width()) / 2,
-               area.y() + (area.height() - outer.height()) / 2);
+// Along one side: inside where the window fits, at the work area's start where it is larger.
+int Kept(int at, int size, int start, int length) {
+  return std::max(start, std::min(at, start + length - size));
+}
+
+void MoveInside(QWidget* window, const QPoint& at, const QSize& outer, const QRect& workArea) {
+  window->move(Kept(at.x(), outer.width(), workArea.x(), workArea.width()),
+               Kept(at.y(), outer.height(), workArea.y(), workArea.height()));
+}
+
+void Centre(QWidget* window, const QSize& outer, const QRect& area, const QRect& workArea) {
+  const QPoint centred(area.x() + (area.width() - outer.width()) / 2,
+                       area.y() + (area.height() - outer.height()) / 2);
+  MoveInside(window, centred, outer, workArea);
 }
 
 // Centres the window's frame once the window manager has put one round it, which some do only
 // after the window's first paint; without one by a second after that paint, it stays as it is.
 class FrameCentring : public QObject {
  public:
-  FrameCentring(QWidget* window, const QRect& area) : QObject(window), area_(area) {
+  FrameCentring(QWidget* window, const QRect& area, const QRect& workArea)
+      : QObject(window), area_(area), workArea_(workArea) {
     window->installEventFilter(this);
   }
 
@@ -27,7 +43,7 @@ class FrameCentring : public QObject {
     auto* window = static_cast<QWidget*>(watched);
     if (HasWindowFrame(window)) {
       window->removeEventFilter(this);
-      Centre(window, window->frameGeometry().size(), area_);
+      Centre(window, window->frameGeometry().size(), area_, workArea_);
       deleteLater();
     } else if (event->type() == QEvent::Paint && !painted_) {
       painted_ = true;
@@ -41,13 +57,32 @@ class FrameCentring : public QObject {
 
  private:
   QRect area_;
+  QRect workArea_;
   bool painted_ = false;
 };
 
 }  // namespace
 
-void CentreOn(QWidget* window, const QRect& area) {
-  Centre(window, window->size(), area);
+void CentreOn(QWidget* window, const QRect& area, const QRect& workArea) {
+  Centre(window, window->size(), area, workArea);
   // A frameless window gets no frame; looking for one asks the server three times at its show.
-  if (!window->windowFlags().testFlag(Qt::FramelessWindowHint)) new FrameCentring(window, area);
+  if (!window->windowFlags().testFlag(Qt::FramelessWindowHint))
+    new FrameCentring(window, area, workArea);
+}
+
+void KeepInside(QWidget* window, const QRect& workArea) {
+  MoveInside(window, window->pos(), window->size(), workArea);
+}
+
+QScreen* ActiveFormScreen(const TForm* except) {
+  const TForm* active = Application ? Application->ActiveForm() : nullptr;
+  if (!active || active == except || !active->Visible()) return QGuiApplication::primaryScreen();
+  const QWidget* window = WidgetOf(*active);
+  QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
+  return screen ? screen : window->screen();
+}
+
+QRect WorkAreaAt(const QRect& rect) {
+  const QScreen* screen = QGuiApplication::screenAt(rect.center());
+  return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
 }

@@ -1,6 +1,5 @@
 #include "vcl/dialogs.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -25,7 +24,8 @@ void ShowMessage(const std::string& text) {
   const std::string caption = Application ? Application->Title() : std::string();
   if (CurrentSeams().messageBox) return CurrentSeams().messageBox(caption, text);
 
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  // On the monitor of the window it was opened from.
+  const QScreen* screen = ActiveFormScreen(nullptr);
   // A dialog of the main window, so that a window manager minimises the two together: a box
   // hidden on its own would leave the main window on the screen, taking no input.
   TForm* mainForm = Application ? Application->MainForm() : nullptr;
@@ -40,7 +40,7 @@ void ShowMessage(const std::string& text) {
   box.setWindowModality(Qt::ApplicationModal);
   auto* label = new QLabel(QString::fromStdString(text));
   // Lines longer than half the screen wrap; shorter text stays on its lines.
-  const int widest = screen.width() / 2;
+  const int widest = screen->geometry().width() / 2;
   if (label->sizeHint().width() > widest) {
     label->setWordWrap(true);
     label->setFixedWidth(widest);
@@ -54,7 +54,7 @@ void ShowMessage(const std::string& text) {
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   box.adjustSize();
-  CentreOn(&box, screen);
+  CentreOn(&box, screen->geometry(), screen->availableGeometry());
 
   TForm* owner = Application ? Application->ActiveForm() : nullptr;
   if (Application) Application->SetActiveForm(nullptr);

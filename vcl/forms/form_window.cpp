@@ -20,15 +20,23 @@
 
 namespace {
 
-// Where a form's Position centres it: the screen, the whole desktop, or the main form where
-// there is one to centre on.
+// Where a form's Position centres it: the screen of the active form (the primary one for the
+// first windows), the whole desktop, or the main form where there is one to centre on.
 QRect CentringArea(const TForm& form) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (form.Position() == poDesktopCenter) return screen->virtualGeometry();
+  if (form.Position() == poDesktopCenter)
+    return QGuiApplication::primaryScreen()->virtualGeometry();
   const TForm* main = Application ? Application->MainForm() : nullptr;
   if (form.Position() == poMainFormCenter && main && main != &form && main->Visible())
     return WidgetOf(*main)->frameGeometry();
-  return screen->geometry();
+  return ActiveFormScreen(&form)->geometry();
+}
+
+// What the form stays inside: the whole desktop's work area for a form centred on the desktop,
+// else that of the screen it is centred on or placed on.
+QRect WorkArea(const TForm& form, const QRect& area) {
+  if (form.Position() == poDesktopCenter)
+    return QGuiApplication::primaryScreen()->availableVirtualGeometry();
+  return WorkAreaAt(area);
 }
 
 // A hidden window shows no pixels: its pictures drop those they can decode again.
@@ -120,7 +128,13 @@ void TForm::PaintAhead() {
 void TForm::PrepareWindow() {
   if (windowPrepared_) return;
   ApplyWindowSettings();
-  if (position_ != poDesigned) CentreOn(WidgetOf(*this), CentringArea(*this));
+  QWidget* window = WidgetOf(*this);
+  if (position_ == poDesigned) {
+    KeepInside(window, WorkArea(*this, window->geometry()));
+  } else {
+    const QRect area = CentringArea(*this);
+    CentreOn(window, area, WorkArea(*this, area));
+  }
   windowPrepared_ = true;
 }
 
