@@ -11,6 +11,7 @@
 #include "platform/screen_pixel.h"
 #include "platform/window_systems.h"
 #include "platform/x11/blocked_press.h"
+#include "platform/x11/destroyed_windows.h"
 #include "platform/x11/map_picture.h"
 #include "platform/x11/xcb_reply.h"
 
@@ -83,6 +84,7 @@ class X11WindowSystem : public QtWindowSystem {
   // Made as the application starts, before any window.
   explicit X11WindowSystem(xcb_connection_t* connection) : connection_(connection) {
     KeepBlockedPressesFromToolkit(connection);
+    CloseWindowsDestroyedFromOutside();
   }
 
   // The window manager moves the window by how far the pointer goes from the point it is told,
