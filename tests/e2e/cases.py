@@ -37,6 +37,7 @@ MANUAL_BUTTON = (38, 263)
 EXIT_BUTTON = (468, 22)
 MINIMIZE_BUTTON = (433, 22)
 ABOUT_BUTTON = (450, 261)
+MAIL_LINK = (246, 283)  # the notice strip's text
 
 # Start dates: the mother born in August, the father in March.
 MOTHER_MONTH = 8
@@ -636,6 +637,25 @@ def case_boxes_destroyed(session):
     click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
     code = session.program.exit_code(15)
     check(code == 0, f"the program ended with exit code {code}")
+
+
+def case_mail_no_program(session):
+    """Where no program takes the mail link (no opener on PATH), a click on it tells the user in
+    the error box, captioned with the application title; the box closes on Enter and the month
+    list has the focus again."""
+    session.program.end()
+    nothing = os.path.join(session.folder.name, "bin")
+    os.mkdir(nothing)
+    session.program = Program(session.program_path, LANG="ru_RU.UTF-8", LC_ALL="", PATH=nothing)
+    window = session.main_window()
+    click(window.rect.x + MAIL_LINK[0], window.rect.y + MAIL_LINK[1])
+    box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
+                   "the error box")
+    check(window_name(box.id) == TITLE, f"the error box is captioned {window_name(box.id)!r}")
+    move_pointer(1, 1)
+    key("Return")
+    wait_for(lambda: window_geometry(box.id) is None, "the error box to close on Enter", 10)
+    session.pick_and_check(window, ["Down"], 1)
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}

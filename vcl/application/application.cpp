@@ -13,6 +13,7 @@
 #include "application/program_icon.h"
 #include "application/session_bus.h"
 #include "application/start_messages.h"
+#include "forms/message_box.h"
 #include "forms/text_size.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
@@ -127,5 +128,5 @@ void TApplication::ShowException(const std::string& message) {
   if (CurrentSeams().errorBox) return CurrentSeams().errorBox(title_, message);
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                   QString::fromStdString(message), QMessageBox::Ok);
-  box.exec();
+  ExecOverActiveForm(box);
 }
