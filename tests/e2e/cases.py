@@ -37,6 +37,7 @@ MANUAL_BUTTON = (38, 263)
 EXIT_BUTTON = (468, 22)
 MINIMIZE_BUTTON = (433, 22)
 ABOUT_BUTTON = (450, 261)
+MAIL_LINK = (246, 283)  # the notice strip's text
 
 # Start dates: the mother born in August, the father in March.
 MOTHER_MONTH = 8
@@ -600,6 +601,61 @@ def case_key_exit_russian(session):
     key("ctrl+Cyrillic_shorti")
     code = session.program.exit_code(15)
     check(code == 0, f"the program ended with exit code {code}")
+
+
+def case_destroyed(session):
+    """The main window destroyed by another client, as a logout or a broken window manager
+    does, ends the program as closing it does: exit code 0."""
+    window = session.main_window()
+    run("xdotool", "windowclose", window.id)
+    code = session.program.exit_code(15)
+    check(code == 0, f"the program ended with exit code {code}")
+    check(session.program.log() == "", f"the program said: {session.program.log()}")
+
+
+def case_boxes_destroyed(session):
+    """The About box and the manual's message box destroyed by another client are closed: the
+    main window takes input again, the About box opens again and closes on Enter, and the exit
+    button still ends the program."""
+    window = session.main_window()
+    about = (window.rect.x + ABOUT_BUTTON[0], window.rect.y + ABOUT_BUTTON[1])
+    opened = [(lambda: click(*about), about_box, "the About box"),
+              (lambda: key("F1"), lambda s: next((w for w in s.program.windows()
+                                                  if w.id != window.id), None), "the message box")]
+    for month, (open_box, find, what) in enumerate(opened, 1):
+        open_box()
+        box = wait_for(lambda: find(session), what)
+        run("xdotool", "windowclose", box.id)
+        wait_for(lambda: len(session.program.windows()) == 1, f"{what} gone", 10)
+        move_pointer(1, 1)
+        session.pick_and_check(window, ["Down"], month)
+    click(*about)
+    box = wait_for(lambda: about_box(session), "the About box opened again")
+    move_pointer(1, 1)
+    key("Return")
+    wait_for(lambda: window_geometry(box.id) is None, "the About box to close on Enter", 10)
+    click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
+    code = session.program.exit_code(15)
+    check(code == 0, f"the program ended with exit code {code}")
+
+
+def case_mail_no_program(session):
+    """Where no program takes the mail link (no opener on PATH), a click on it tells the user in
+    the error box, captioned with the application title; the box closes on Enter and the month
+    list has the focus again."""
+    session.program.end()
+    nothing = os.path.join(session.folder.name, "bin")
+    os.mkdir(nothing)
+    session.program = Program(session.program_path, LANG="ru_RU.UTF-8", LC_ALL="", PATH=nothing)
+    window = session.main_window()
+    click(window.rect.x + MAIL_LINK[0], window.rect.y + MAIL_LINK[1])
+    box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
+                   "the error box")
+    check(window_name(box.id) == TITLE, f"the error box is captioned {window_name(box.id)!r}")
+    move_pointer(1, 1)
+    key("Return")
+    wait_for(lambda: window_geometry(box.id) is None, "the error box to close on Enter", 10)
+    session.pick_and_check(window, ["Down"], 1)
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}

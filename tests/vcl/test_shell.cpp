@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QtCore/QCoreApplication>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +11,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "test_application.h"
 #include "vcl/testing.h"
 #include "vcl/windows.h"
 
@@ -17,12 +22,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using Boxes = std::vector<std::pair<std::string, std::string>>;
+
+// What the user is told where no program takes the link.
+std::string NoProgramFor(const std::string& link) {
+  return "Не удалось открыть «" + link +
+         "»: нет программы, сопоставленной с этим действием. Установите программу или выберите "
+         "её в настройках системы.";
+}
+
 // The real hand-off, with PATH narrowed to a folder of the test's own (where an opener may be
-// put) and standard error caught in a file.
+// put) and standard error caught in a file; the error boxes shown are kept.
 class ShellTest : public ::testing::Test {
  protected:
+  static void SetUpTestSuite() {
+    if (!QCoreApplication::instance()) application_ = new TestApplication("test_vcl");
+  }
+  static void TearDownTestSuite() {
+    delete application_;
+    application_ = nullptr;
+  }
+
   void SetUp() override {
     vcl::testing::RestoreServices();
+    vcl::testing::SetErrorBox([this](const std::string& caption, const std::string& text) {
+      boxes_.emplace_back(caption, text);
+    });
     folder_ = fs::temp_directory_path() / ("tm-shell-" + std::to_string(getpid()));
     fs::create_directories(folder_);
     const char* path = std::getenv("PATH");
@@ -31,6 +56,7 @@ class ShellTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    vcl::testing::RestoreServices();
     setenv("PATH", savedPath_.c_str(), 1);
     fs::remove_all(folder_);
   }
@@ -62,8 +88,9 @@ class ShellTest : public ::testing::Test {
     return text.str();
   }
 
-  // An opener that records its arguments, complains on standard error, and takes its time.
-  void InstallOpener() {
+  // An opener that records its arguments, complains on standard error, takes its time and
+  // ends with the exit code.
+  void InstallOpener(double seconds = 2, int exitCode = 3) {
     setenv("PATH", (folder_.string() + ":" + savedPath_).c_str(), 1);
     const fs::path opener = folder_ / "xdg-open";
     std::ofstream(opener) << "#!/bin/sh\n"
@@ -71,8 +98,17 @@ class ShellTest : public ::testing::Test {
                           << "'\n"
                           << "echo \"xdg-open: no method available for opening $1\" >&2\n"
                           << "touch '" << (folder_ / "done").string() << "'\n"
-                          << "sleep 2\nexit 3\n";
+                          << "sleep " << seconds << "\nexit " << exitCode << "\n";
     fs::permissions(opener, fs::perms::owner_all);
+  }
+
+  // Runs the loop for the time given, or until an error box has been shown.
+  void RunLoop(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (boxes_.empty() && std::chrono::steady_clock::now() < end) {
+      vcl::testing::ProcessEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
 
   bool AwaitOpenerDone() {
@@ -81,15 +117,44 @@ class ShellTest : public ::testing::Test {
     return fs::exists(folder_ / "done");
   }
 
+  static inline TestApplication* application_ = nullptr;
   fs::path folder_;
   std::string savedPath_;
+  Boxes boxes_;
 };
 
-TEST_F(ShellTest, WithoutAnOpenerNothingHappensAndNothingIsPrinted) {
+// Without an opener the user is told at once, in the error box captioned with the title, and
+// nothing goes to standard error.
+TEST_F(ShellTest, WithoutAnOpenerTheErrorBoxNamesTheLink) {
   double ms = 0;
   EXPECT_LE(Open("mailto:someone@example.org", ms), 32);
   EXPECT_EQ(Said(), "");
   EXPECT_LT(ms, 500.0);
+  EXPECT_EQ(boxes_, (Boxes{{Application->Title(), NoProgramFor("mailto:someone@example.org")}}));
+}
+
+// An opener that fails tells the user once it has ended; one that succeeds, nothing.
+TEST_F(ShellTest, AnOpenerThatFailsIsToldInTheErrorBoxAndOneThatSucceedsIsNot) {
+  const struct {
+    const char* name;
+    int exitCode;
+    Boxes shown;
+  } cases[] = {
+      {"fails", 4, {{Application->Title(), NoProgramFor("mailto:a@example.org")}}},
+      {"succeeds", 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes_.clear();
+    fs::remove(folder_ / "done");
+    InstallOpener(0.1, c.exitCode);
+    double ms = 0;
+    EXPECT_GT(Open("mailto:a@example.org", ms), 32);
+    EXPECT_TRUE(boxes_.empty()) << "told before the opener ended";
+    ASSERT_TRUE(AwaitOpenerDone());
+    RunLoop(1500);
+    EXPECT_EQ(boxes_, c.shown);
+  }
 }
 
 TEST_F(ShellTest, TheOpenerGetsTheLinkAsOneArgumentAndIsNotWaitedFor) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QThreadPool>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "application/program_icon.h"
 #include "application/session_bus.h"
 #include "application/start_messages.h"
+#include "forms/message_box.h"
 #include "forms/text_size.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
@@ -32,9 +34,22 @@ bool JoinAccessibilityBus() {
   return true;
 }
 
+// What keeps the program from drawing once the toolkit has started; empty where nothing does.
+std::string WhyCannotDraw(const WindowSystem& windowSystem) {
+  // By the windows' own face, which is the one loaded next; the toolkit lists its generic
+  // families even where fontconfig has no font for them.
+  if (QFontInfo(ToQFont(TFont())).family().isEmpty()) {
+    const QByteArray config = qgetenv("FONTCONFIG_FILE");
+    return "нет шрифтов: fontconfig не нашёл ни одного по настройкам " +
+           (config.isEmpty() ? std::string("системы") : "FONTCONFIG_FILE=" + config.toStdString());
+  }
+  return windowSystem.WhyCannotDraw();
+}
+
 struct TApplication::Toolkit {
   explicit Toolkit(int& argc, char** argv)
       : messages(argc > 0 ? argv[0] : nullptr), app(argc, argv) {
+    if (const std::string why = WhyCannotDraw(windowSystem); !why.empty()) messages.Refuse(why);
     messages.Release();
     textSize.Restore();
     // Made by now, where the toolkit took longer to start than the bus to answer.
@@ -127,5 +142,5 @@ void TApplication::ShowException(const std::string& message) {
   if (CurrentSeams().errorBox) return CurrentSeams().errorBox(title_, message);
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
                   QString::fromStdString(message), QMessageBox::Ok);
-  box.exec();
+  ExecOverActiveForm(box);
 }

@@ -26,17 +26,37 @@ QtMessageHandler previous = nullptr;
 std::mutex heldLock;
 std::vector<Held> held;
 
-// What kept the toolkit from starting: a platform plugin that is not there (a misspelt
-// QT_QPA_PLATFORM), or else a display that does not answer.
-std::string WhyNoStart() {
-  static const QString kNoPlugin = QStringLiteral("Could not find the Qt platform plugin \"");
+// The platform plugin that one of the held messages names after the text; empty if none does.
+QString PluginNamed(const QString& text) {
   for (const Held& message : held) {
-    const qsizetype at = message.text.indexOf(kNoPlugin);
+    const qsizetype at = message.text.indexOf(text);
     if (at < 0) continue;
-    const qsizetype start = at + kNoPlugin.size();
-    const QString plugin = message.text.mid(start, message.text.indexOf(u'"', start) - start);
-    return "нет модуля платформы Qt «" + plugin.toStdString() + "» (QT_QPA_PLATFORM)";
+    const qsizetype start = at + text.size();
+    return message.text.mid(start, message.text.indexOf(u'"', start) - start);
   }
+  return {};
+}
+
+// Where the Wayland client library looks for the compositor's socket.
+std::string WaylandSocket() {
+  const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+  if (name.startsWith(u'/')) return name.toStdString();
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (runtime.isEmpty()) return "«" + name.toStdString() + "»: не задан XDG_RUNTIME_DIR";
+  return (runtime + u'/' + name).toStdString();
+}
+
+// What kept the toolkit from starting: a platform plugin that is not there (a misspelt
+// QT_QPA_PLATFORM), Wayland's with no compositor to answer it, or else a display that does not
+// answer.
+std::string WhyNoStart() {
+  const QString missing = PluginNamed(QStringLiteral("Could not find the Qt platform plugin \""));
+  if (!missing.isEmpty())
+    return "нет модуля платформы Qt «" + missing.toStdString() + "» (QT_QPA_PLATFORM)";
+  const QString failed = PluginNamed(QStringLiteral("Could not load the Qt platform plugin \""));
+  if (failed.startsWith(u"wayland"))
+    return "нет композитора Wayland: не удалось подключиться к " + WaylandSocket() +
+           " (платформа «" + failed.toStdString() + "»)";
   const QByteArray x11 = qgetenv("DISPLAY");
   const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
   if (x11.isEmpty() && wayland.isEmpty())
@@ -44,13 +64,15 @@ std::string WhyNoStart() {
   return "не удалось открыть дисплей " + (x11.isEmpty() ? wayland : x11).toStdString();
 }
 
+[[noreturn]] void Stop(const std::string& why) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), why.c_str());
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   const std::lock_guard lock(heldLock);
-  if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), WhyNoStart().c_str());
-    std::fflush(stderr);
-    std::_Exit(1);
-  }
+  if (type == QtFatalMsg) Stop(WhyNoStart());
   std::optional<std::string> category;
   if (context.category) category = context.category;
   held.push_back({type, category, text});
@@ -61,6 +83,10 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 StartMessages::StartMessages(const char* name) {
   program = ApplicationTitle(name ? name : "");
   previous = qInstallMessageHandler(Hold);
+}
+
+void StartMessages::Refuse(const std::string& why) {
+  Stop(why);
 }
 
 void StartMessages::Release() {

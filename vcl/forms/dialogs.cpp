@@ -56,11 +56,14 @@ void ShowMessage(const std::string& text) {
   box.adjustSize();
   CentreOn(&box, screen->geometry(), screen->availableGeometry());
 
+  ExecOverActiveForm(box);
+}
+
+void ExecOverActiveForm(QDialog& box) {
   TForm* owner = Application ? Application->ActiveForm() : nullptr;
   if (Application) Application->SetActiveForm(nullptr);
   box.show();
   box.activateWindow();
   box.exec();
-  // Without a window manager the focus would stay nowhere.
   if (owner && owner->Visible()) WidgetOf(*owner)->activateWindow();
 }

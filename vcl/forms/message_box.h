@@ -1,6 +1,7 @@
 #pragma once
 
-// The box that ShowMessage shows (dialogs.cpp), for the library's own .cpp files.
+// The box that ShowMessage shows (dialogs.cpp), and how a box is run, for the library's own .cpp
+// files.
 
 #include <QDialog>
 
@@ -11,3 +12,7 @@ class MessageBox : public QDialog {
 
   void done(int result) override;
 };
+
+// Runs the box modally; the form that was active is active again once the box is closed, as
+// without a window manager the focus would stay nowhere.
+void ExecOverActiveForm(QDialog& box);

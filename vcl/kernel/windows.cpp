@@ -1,12 +1,8 @@
 #include "vcl/windows.h"
 
-#include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QRegion>
-#include <QStandardPaths>
 #include <QThread>
-#include <QUrl>
 #include <QWidget>
 #include <chrono>
 #include <cmath>
@@ -15,9 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "kernel/desktop_opener.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
 #include "kernel/sleep_work.h"
+#include "vcl/forms.h"
 
 // One span per row: the rows within a corner's reach are narrowed to the ellipse.
 HRGN CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) {
@@ -97,23 +95,12 @@ void Sleep(DWORD milliseconds) {
 
 namespace {
 
-// The link goes to the desktop's opener as one argument of its own; no command line is built
-// from it. Where there is no opener nothing happens, and what the opener says goes nowhere:
-// Qt's own hand-off would warn on standard error and let the opener write there too.
-bool OpenWithDesktop(const char* file) {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-  const QString opener = QStandardPaths::findExecutable("xdg-open");
-  if (opener.isEmpty()) return false;
-  QProcess process;
-  process.setProgram(opener);
-  process.setArguments({QString::fromUtf8(file)});
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.setStandardOutputFile(QProcess::nullDevice());
-  process.setStandardErrorFile(QProcess::nullDevice());
-  return process.startDetached();
-#else
-  return QDesktopServices::openUrl(QUrl(QString::fromUtf8(file)));
-#endif
+// As the shell tells its users where no program takes the file.
+void TellNoProgram(const std::string& file) {
+  if (Application)
+    Application->ShowException("Не удалось открыть «" + file +
+                               "»: нет программы, сопоставленной с этим действием. Установите "
+                               "программу или выберите её в настройках системы.");
 }
 
 }  // namespace
@@ -125,7 +112,10 @@ HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const cha
     CurrentSeams().shell(operation, file);
     return 33;
   }
-  return OpenWithDesktop(file) ? 33 : 0;
+  const std::string link = file;
+  if (OpenWithDesktop(link, [link] { TellNoProgram(link); })) return 33;
+  TellNoProgram(link);
+  return SE_ERR_NOASSOC;
 }
 
 Seams& CurrentSeams() {

@@ -4,6 +4,7 @@
 // toolkit alone, which the others build on, and the makers of the others.
 
 #include <memory>
+#include <string>
 
 #include "platform/window_system.h"
 
@@ -20,6 +21,7 @@ class QtWindowSystem : public WindowSystem {
   void ShowAtMap(QWindow*, const QImage&) const override {}
   bool HideAwaitsShownFrame() const override { return false; }
   bool TeardownMayHang() const override { return false; }
+  std::string WhyCannotDraw() const override { return {}; }
 };
 
 std::unique_ptr<WindowSystem> MakeWaylandWindowSystem();

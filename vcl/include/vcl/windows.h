@@ -55,6 +55,10 @@ inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 using HINSTANCE = std::intptr_t;
 
-// Hands a document or link to the desktop; only the operation "open" is known.
+// What ShellExecuteA gives back where no program takes the file; more than 32 is success.
+inline constexpr HINSTANCE SE_ERR_NOASSOC = 31;
+
+// Hands a document or link to the desktop; only the operation "open" is known. Where no program
+// takes it, the user is told in the error box.
 HINSTANCE ShellExecuteA(HWND owner, const char* operation, const char* file, const char* parameters,
                         const char* directory, int showCommand);

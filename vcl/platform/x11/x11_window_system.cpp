@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/screen_pixel.h"
 #include "platform/window_systems.h"
 #include "platform/x11/blocked_press.h"
+#include "platform/x11/destroyed_windows.h"
 #include "platform/x11/map_picture.h"
 #include "platform/x11/xcb_reply.h"
 
@@ -83,6 +85,7 @@ class X11WindowSystem : public QtWindowSystem {
   // Made as the application starts, before any window.
   explicit X11WindowSystem(xcb_connection_t* connection) : connection_(connection) {
     KeepBlockedPressesFromToolkit(connection);
+    CloseWindowsDestroyedFromOutside();
   }
 
   // The window manager moves the window by how far the pointer goes from the point it is told,
@@ -105,6 +108,16 @@ class X11WindowSystem : public QtWindowSystem {
   void ShowAtMap(QWindow* window, const QImage& picture) const override {
     if (window && window->handle())
       ShowPictureAtMap(connection_, static_cast<xcb_window_t>(window->winId()), picture);
+  }
+
+  // Qt's pictures have no format for fewer bits a pixel, and it paints nothing there.
+  std::string WhyCannotDraw() const override {
+    constexpr int kLeastDepth = 15;
+    const int depth = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root_depth;
+    if (depth >= kLeastDepth) return {};
+    return "экран " + qEnvironmentVariable("DISPLAY").toStdString() + " глубиной " +
+           std::to_string(depth) + " бит: программа рисует только на экранах от " +
+           std::to_string(kLeastDepth) + " бит";
   }
 
   // The server's word, not the events read so far: a tap's release may be on its way.
