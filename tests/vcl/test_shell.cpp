@@ -123,13 +123,14 @@ class ShellTest : public ::testing::Test {
   Boxes boxes_;
 };
 
-// Without an opener the user is told at once, in the error box captioned with the title, and
-// nothing goes to standard error.
+// Without an opener the user is told from the loop, in the error box captioned with the title,
+// and nothing goes to standard error.
 TEST_F(ShellTest, WithoutAnOpenerTheErrorBoxNamesTheLink) {
   double ms = 0;
   EXPECT_LE(Open("mailto:someone@example.org", ms), 32);
   EXPECT_EQ(Said(), "");
   EXPECT_LT(ms, 500.0);
+  RunLoop(500);
   EXPECT_EQ(boxes_, (Boxes{{Application->Title(), NoProgramFor("mailto:someone@example.org")}}));
 }
 

@@ -15,7 +15,7 @@
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
 #include "kernel/sleep_work.h"
-#include "vcl/forms.h"
+#include "vcl/errors.h"
 
 // One span per row: the rows within a corner's reach are narrowed to the ellipse.
 HRGN CreateRoundRectRgn(int x1, int y1, int x2, int y2, int w, int h) {
@@ -97,10 +97,9 @@ namespace {
 
 // As the shell tells its users where no program takes the file.
 void TellNoProgram(const std::string& file) {
-  if (Application)
-    Application->ShowException("Не удалось открыть «" + file +
-                               "»: нет программы, сопоставленной с этим действием. Установите "
-                               "программу или выберите её в настройках системы.");
+  ReportError("Не удалось открыть «" + file +
+              "»: нет программы, сопоставленной с этим действием. Установите программу или "
+              "выберите её в настройках системы.");
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-// Errors that arise where no exception may travel (while painting) go here.
+// Errors that arise where no exception may travel (while painting, or where the desktop found no
+// program for a link) go here; the application shows them in its error box.
 void ReportError(const std::string& message);
 
 // An empty reporter restores the default: one line on standard error.
