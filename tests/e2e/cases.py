@@ -31,6 +31,7 @@ GIRL_LABEL = Rect(224, 234, 49, 13)
 LIST_FIELD = Rect(180, 113, 119, 15)  # inside the list's frame, left of its arrow
 MOTHER_DATE = Rect(262, 60, 137, 21)
 FATHER_DATE = Rect(86, 60, 137, 21)
+BOTH_DATES = Rect(88, 62, 309, 17)  # from inside the father's date to inside the mother's
 MOTHER_DAY = (268, 70)  # over the "7" of "7 августа 1980 г."
 MOTHER_MONTH_NAME = (290, 70)  # over "августа"
 MANUAL_BUTTON = (38, 263)
@@ -137,6 +138,12 @@ class Session:
               f"where the word's do")
         stray = [p for p in differences if other.contains(*p)]
         check(not stray, f"{what}: the other verdict label is not empty ({len(stray)} pixels)")
+
+    def restart(self, locale):
+        """The program started again, in another locale."""
+        self.program.end()
+        wait_for(lambda: not self.program.windows(), "the last start's windows gone")
+        self.program = Program(self.program_path, LANG=f"{locale}.UTF-8", LC_ALL="")
 
     def close(self):
         self.program.end()
@@ -476,6 +483,19 @@ def case_date_click(session):
                "the mother's date typed as 11 March beside the father's")
     session.mother_month = 3
     session.pick_and_check(window, ["Down"], 1)
+
+
+def case_long_dates(session):
+    """Where the locale's long date is wider than the field, the field shows the whole date in
+    the locale's short form, as references/dates-LOCALE.png shows it: in Spanish and Basque, the
+    system's locales."""
+    for locale in ("es_ES", "eu_ES"):
+        session.restart(locale)
+        window = session.main_window()
+        time.sleep(0.3)
+        expected = Picture.from_file(os.path.join(REFERENCES, f"dates-{locale}.png"))
+        check_same(screenshot().crop(BOTH_DATES.moved(window.rect.x, window.rect.y)), expected,
+                   f"the dates in {locale}")
 
 
 def case_letters(session):
