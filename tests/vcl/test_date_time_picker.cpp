@@ -358,6 +358,43 @@ TEST_F(DateTimePickerTest, AYearTypedInPartIsCompleted) {
   }
 }
 
+struct LocaleDigits {
+  const char* locale;
+  const char* typed;  // into the year
+  const char* whileTyping;
+  const char* afterTab;
+  int year;
+};
+
+// A locale with digits of its own shows them throughout, also while a year is typed in Latin
+// digits.
+TEST_F(DateTimePickerTest, TypedDigitsShowAsTheLocaleWritesThem) {
+  const std::vector<LocaleDigits> cases = {
+      {"ar_EG", "1975", "٧ أغسطس ١٩٧٥", "٧ أغسطس ١٩٧٥", 1975},
+      {"ar_EG", "85", "٧ أغسطس ٨٥", "٧ أغسطس ١٩٨٥", 1985},
+      {"fa_IR", "1975", "۷ اوت ۱۹۷۵", "۷ اوت ۱۹۷۵", 1975},
+      {"fa_IR", "85", "۷ اوت ۸۵", "۷ اوت ۱۹۸۵", 1985},
+  };
+  for (const LocaleDigits& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+    UseLocale(c.locale);
+    TDateTimePicker* picker = NewPicker(86);
+    TDateTimePicker* next = NewPicker(230);
+    ShowForm();
+    picker->SetFocus();
+    vt::ProcessEvents();
+    vt::PressKey(vt::kEnd);
+    vt::TypeText(c.typed);
+    EXPECT_EQ(Text(picker).toStdString(), c.whileTyping);
+    vt::PressKey(vt::kTab);
+    EXPECT_TRUE(vt::HasFocus(*next));
+    EXPECT_EQ(Text(picker).toStdString(), c.afterTab);
+    EXPECT_EQ(picker->Date(), (TDate{c.year, 8, 7}));
+    delete picker;
+    delete next;
+  }
+}
+
 TEST_F(DateTimePickerTest, TheWheelTakesTheFocusToTheFieldItTurns) {
   TDateTimePicker* focused = NewPicker(86);
   TDateTimePicker* turned = NewPicker(262);

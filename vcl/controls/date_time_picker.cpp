@@ -108,7 +108,12 @@ class DateField : public QDateEdit {
       SelectField(key == Qt::Key_Home ? 0 : sectionCount() - 1);
     } else if (digit && (currentSection() == DaySection || currentSection() == MonthSection)) {
       TypeDigit(event->text()[0].digitValue());
-    } else if (digit || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+    } else if (digit) {
+      // The year's digits show as the locale writes them while they are typed, as after.
+      QKeyEvent local(event->type(), key, event->modifiers(),
+                      locale().toString(event->text()[0].digitValue()));
+      QDateEdit::keyPressEvent(&local);
+    } else if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
                key == Qt::Key_PageDown || !EditsFreely(*event)) {
       QDateEdit::keyPressEvent(event);
     }
@@ -265,7 +270,7 @@ class DateField : public QDateEdit {
     const QString typed = sectionText(YearSection);
     if (typed.isEmpty() || typed.size() >= 4) return;
     bool isNumber = false;
-    const int digits = typed.toInt(&isNumber);
+    const int digits = locale().toInt(typed, &isNumber);
     if (!isNumber) return;
     int modulus = 1;
     for (qsizetype i = 0; i < typed.size(); ++i) modulus *= 10;
