@@ -29,6 +29,7 @@ CHART = Rect(168, 144, 155, 113)
 BOY_LABEL = Rect(224, 151, 51, 13)
 GIRL_LABEL = Rect(224, 234, 49, 13)
 LIST_FIELD = Rect(180, 113, 119, 15)  # inside the list's frame, left of its arrow
+LIST_TEXT = Rect(183, 116, 113, 9)  # in it, clear of a focus frame drawn inside the field
 MOTHER_DATE = Rect(262, 60, 137, 21)
 FATHER_DATE = Rect(86, 60, 137, 21)
 BOTH_DATES = Rect(88, 62, 309, 17)  # from inside the father's date to inside the mother's
@@ -530,8 +531,8 @@ def case_list_contrast(session):
         session.pick_and_check(window, ["Down"], 1)
         for focus in ("in the list", "gone on"):
             time.sleep(0.3)
-            ratio = text_contrast(screenshot().crop(LIST_FIELD.moved(window.rect.x,
-                                                                      window.rect.y)))
+            ratio = text_contrast(screenshot().crop(LIST_TEXT.moved(window.rect.x,
+                                                                     window.rect.y)))
             check(ratio >= 4.5, f"style {style or 'default'}, the focus {focus}: the chosen "
                   f"month's contrast is {ratio:.2f}:1")
             key("Tab")

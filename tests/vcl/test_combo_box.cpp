@@ -257,7 +257,7 @@ double TextContrast(const QImage& image, const QRect& area) {
 }
 
 // The chosen month stays readable in the tooltip colour under every style the toolkit ships and
-// the platform's own, with the focus and without.
+// the platform's own, with the focus and without; and the field shows which it is.
 TEST_F(ComboBoxTest, TheChosenEntryKeepsItsContrastUnderEveryStyle) {
   const QString platformStyle = QApplication::style()->name();
   for (const QString& style :
@@ -268,13 +268,17 @@ TEST_F(ComboBoxTest, TheChosenEntryKeepsItsContrastUnderEveryStyle) {
     months->SetItems(kMonths);
     months->SetItemIndex(8);  // "Сентябрь", the widest
     vt::ProcessEvents();
+    auto* list = static_cast<QComboBox*>(WidgetOf(*months));
+    std::vector<QImage> shown;
     for (TComboBox* focused : {months, combo_}) {
       SCOPED_TRACE(style.toStdString() + (focused == months ? ", focused" : ", not focused"));
       focused->SetFocus();
       vt::ProcessEvents();
-      auto* list = static_cast<QComboBox*>(WidgetOf(*months));
-      EXPECT_GE(TextContrast(list->grab().toImage(), Field(list)), 4.5);
+      shown.push_back(list->grab().toImage());
+      // Clear of a focus frame drawn inside the field.
+      EXPECT_GE(TextContrast(shown.back(), Field(list).adjusted(3, 3, -3, -3)), 4.5);
     }
+    EXPECT_NE(shown[0], shown[1]) << style.toStdString() << ": the focus does not show";
     delete months;
   }
   QApplication::setStyle(QStyleFactory::create(platformStyle));

@@ -59,6 +59,19 @@ void PickList::paintEvent(QPaintEvent*) {
   // its entry in the highlight's text colour, and the field no longer shows the highlight.
   option.palette.setColor(QPalette::HighlightedText, palette().color(QPalette::Text));
   painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+  if (hasFocus()) DrawFocusInField(painter, option);
+}
+
+// Where the style shows the focus inside the field, as windows does with a dotted frame, the
+// flat field has covered it: it is drawn again. A style that frames the field instead, as fusion
+// does, draws no such frame for a field that asks without the keyboard's focus change.
+void PickList::DrawFocusInField(QStylePainter& painter, const QStyleOptionComboBox& option) const {
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.state &= ~QStyle::State_KeyboardFocusChange;
+  focus.rect = style()->subElementRect(QStyle::SE_ComboBoxFocusRect, &option, this);
+  focus.backgroundColor = palette().color(QPalette::Base);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void PickList::keyPressEvent(QKeyEvent* event) {
