@@ -91,6 +91,10 @@ MUTANTS = [
     Mutant("a click no longer choosing the date's field", "vcl/controls/date_time_picker.cpp",
            ("        SelectField(FieldAt(\n            lineEdit()->cursorPositionAt("
             "static_cast<QMouseEvent*>(event)->position().toPoint())));\n", "")),
+    Mutant("the long date kept where it cannot fit", "vcl/controls/date_time_picker.cpp",
+           ("? longDate : DateFormat(locale(), QLocale::ShortFormat);", "? longDate : longDate;")),
+    Mutant("the chosen month's colour given to the highlight", "vcl/controls/pick_list.cpp",
+           ("QPalette::HighlightedText, palette()", "QPalette::Highlight, palette()")),
     Mutant("the drag's press told the window manager from the screens' corner",
            "vcl/platform/screen_pixel.h",
            ("return origin + (point - origin) * ratio;", "return point * ratio;")),

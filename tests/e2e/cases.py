@@ -29,8 +29,10 @@ CHART = Rect(168, 144, 155, 113)
 BOY_LABEL = Rect(224, 151, 51, 13)
 GIRL_LABEL = Rect(224, 234, 49, 13)
 LIST_FIELD = Rect(180, 113, 119, 15)  # inside the list's frame, left of its arrow
+LIST_TEXT = Rect(183, 116, 113, 9)  # in it, clear of a focus frame drawn inside the field
 MOTHER_DATE = Rect(262, 60, 137, 21)
 FATHER_DATE = Rect(86, 60, 137, 21)
+BOTH_DATES = Rect(88, 62, 309, 17)  # from inside the father's date to inside the mother's
 MOTHER_DAY = (268, 70)  # over the "7" of "7 августа 1980 г."
 MOTHER_MONTH_NAME = (290, 70)  # over "августа"
 MANUAL_BUTTON = (38, 263)
@@ -138,6 +140,13 @@ class Session:
               f"where the word's do")
         stray = [p for p in differences if other.contains(*p)]
         check(not stray, f"{what}: the other verdict label is not empty ({len(stray)} pixels)")
+
+    def restart(self, locale="ru_RU", arguments=()):
+        """The program started again, in another locale or with the toolkit's options."""
+        self.program.end()
+        wait_for(lambda: not self.program.windows(), "the last start's windows gone")
+        self.program = Program(self.program_path, arguments=arguments, LANG=f"{locale}.UTF-8",
+                               LC_ALL="")
 
     def close(self):
         self.program.end()
@@ -477,6 +486,57 @@ def case_date_click(session):
                "the mother's date typed as 11 March beside the father's")
     session.mother_month = 3
     session.pick_and_check(window, ["Down"], 1)
+
+
+def case_long_dates(session):
+    """Where the locale's long date is wider than the field, the field shows the whole date in
+    the locale's short form, as references/dates-LOCALE.png shows it: in Spanish and Basque, the
+    system's locales."""
+    for locale in ("es_ES", "eu_ES"):
+        session.restart(locale)
+        window = session.main_window()
+        time.sleep(0.3)
+        expected = Picture.from_file(os.path.join(REFERENCES, f"dates-{locale}.png"))
+        check_same(screenshot().crop(BOTH_DATES.moved(window.rect.x, window.rect.y)), expected,
+                   f"the dates in {locale}")
+
+
+def luminance(rgb):
+    """WCAG's relative luminance of a colour."""
+    def channel(value):
+        v = value / 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = map(channel, rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def text_contrast(picture):
+    """The contrast ratio of painted text against its background: the commonest colour, and
+    the colour that stands out from it the most."""
+    counts = {}
+    for y in range(picture.height):
+        for x in range(picture.width):
+            counts[picture.pixel(x, y)] = counts.get(picture.pixel(x, y), 0) + 1
+    background = luminance(max(counts, key=counts.get))
+    return max((max(background, luminance(c)) + 0.05) / (min(background, luminance(c)) + 0.05)
+               for c in counts)
+
+
+def case_list_contrast(session):
+    """The chosen month stays readable in the list's pale yellow under the default style and
+    each style the toolkit ships: its text against its background at least 4.5:1, with the
+    focus in the list and after Tab has taken it on."""
+    for style in (None, "fusion", "windows"):
+        session.restart(arguments=("-style", style) if style else ())
+        window = session.main_window()
+        session.pick_and_check(window, ["Down"], 1)
+        for focus in ("in the list", "gone on"):
+            time.sleep(0.3)
+            ratio = text_contrast(screenshot().crop(LIST_TEXT.moved(window.rect.x,
+                                                                     window.rect.y)))
+            check(ratio >= 4.5, f"style {style or 'default'}, the focus {focus}: the chosen "
+                  f"month's contrast is {ratio:.2f}:1")
+            key("Tab")
 
 
 def case_letters(session):

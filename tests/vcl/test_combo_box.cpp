@@ -6,8 +6,12 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyleFactory>
 #include <QtWidgets/QStyleOptionComboBox>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,12 +84,17 @@ class ComboBoxTest : public ControlTest {
     return visible;
   }
 
+  // Where the field shows its entry, left of the arrow and inside the frame.
+  static QRect Field(QComboBox* list) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    return list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                         list);
+  }
+
   // The field's pixels that differ from its background: the text shown in it.
   int TextPixels() const {
-    QStyleOptionComboBox option;
-    option.initFrom(List());
-    const QRect field = List()->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                        QStyle::SC_ComboBoxEditField, List());
+    const QRect field = Field(List());
     const QImage image = List()->grab().toImage();
     const QColor background = ToQColor(combo_->Color());
     int text = 0;
@@ -217,6 +226,62 @@ TEST_F(ComboBoxTest, FieldAndListShowTheControlsColour) {
   QWidget* viewport = List()->view()->viewport();
   const QPoint lastEntry(viewport->width() - 3, viewport->height() - 3);
   EXPECT_EQ(viewport->grab().toImage().pixelColor(lastEntry), tooltip);
+}
+
+// WCAG's contrast ratio of two colours, from their relative luminance.
+double Contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor c) {
+    const auto channel = [](int value) {
+      const double v = value / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+  };
+  const double first = luminance(a);
+  const double second = luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The painted text against its background: the commonest colour of the area, and the colour in
+// it that stands out from that the most.
+double TextContrast(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  const QRgb background =
+      std::ranges::max_element(counts, {}, [](const auto& count) { return count.second; })->first;
+  double contrast = 1;
+  for (const auto& [color, count] : counts)
+    contrast = std::max(contrast, Contrast(QColor(color), QColor(background)));
+  return contrast;
+}
+
+// The chosen month stays readable in the tooltip colour under every style the toolkit ships and
+// the platform's own, with the focus and without; and the field shows which it is.
+TEST_F(ComboBoxTest, TheChosenEntryKeepsItsContrastUnderEveryStyle) {
+  const QString platformStyle = QApplication::style()->name();
+  for (const QString& style :
+       {platformStyle, QStringLiteral("fusion"), QStringLiteral("windows")}) {
+    QApplication::setStyle(QStyleFactory::create(style));
+    auto* months = Place<TComboBox>(177, 140, 145, 21);
+    months->SetColor(clInfoBk);
+    months->SetItems(kMonths);
+    months->SetItemIndex(8);  // "Сентябрь", the widest
+    vt::ProcessEvents();
+    auto* list = static_cast<QComboBox*>(WidgetOf(*months));
+    std::vector<QImage> shown;
+    for (TComboBox* focused : {months, combo_}) {
+      SCOPED_TRACE(style.toStdString() + (focused == months ? ", focused" : ", not focused"));
+      focused->SetFocus();
+      vt::ProcessEvents();
+      shown.push_back(list->grab().toImage());
+      // Clear of a focus frame drawn inside the field.
+      EXPECT_GE(TextContrast(shown.back(), Field(list).adjusted(3, 3, -3, -3)), 4.5);
+    }
+    EXPECT_NE(shown[0], shown[1]) << style.toStdString() << ": the focus does not show";
+    delete months;
+  }
+  QApplication::setStyle(QStyleFactory::create(platformStyle));
 }
 
 TEST_F(ComboBoxTest, OpenListShowsDropDownCountEntries) {

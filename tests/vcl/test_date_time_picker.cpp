@@ -66,17 +66,43 @@ class DateTimePickerTest : public ControlTest {
     vt::ProcessEvents();
   }
 
-  // The whole text shows at once: with the cursor at its end, its first letter is still in view.
-  static bool TextFits(const TDateTimePicker* picker) {
-    QLineEdit* line = Edit(picker)->findChild<QLineEdit*>();
-    line->setCursorPosition(line->text().size());
-    line->grab();
-    return line->cursorPositionAt(QPoint(1, line->height() / 2)) == 0;
+  // The whole text shows: wherever the cursor stands, the field shows every pixel of the text
+  // as a field wide enough for any date does, in either direction of writing.
+  bool TextFits(const TDateTimePicker* picker) {
+    if (!wide_) wide_ = Place<TDateTimePicker>(0, 0, 1000, 21);
+    Edit(wide_)->setLocale(Edit(picker)->locale());
+    Edit(wide_)->setDisplayFormat(Edit(picker)->displayFormat());
+    Edit(wide_)->setDate(Edit(picker)->date());
+    const QImage text = Ink(Line(wide_)->grab().toImage());
+    QLineEdit* line = Line(picker);
+    for (qsizetype at : {qsizetype{0}, line->text().size()}) {
+      line->setCursorPosition(static_cast<int>(at));
+      if (!Contains(line->grab().toImage(), text)) return false;
+    }
+    return true;
+  }
+
+  // The part of the picture that differs from its background, the colour of its right end.
+  static QImage Ink(const QImage& image) {
+    const QRgb background = image.pixel(image.width() - 1, 0);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != background) ink |= QRect(x, y, 1, 1);
+    return image.copy(ink);
+  }
+
+  static bool Contains(const QImage& image, const QImage& part) {
+    for (int y = 0; y + part.height() <= image.height(); ++y)
+      for (int x = 0; x + part.width() <= image.width(); ++x)
+        if (image.copy(x, y, part.width(), part.height()) == part) return true;
+    return false;
   }
 
   int changes_ = 0;
 
  private:
+  TDateTimePicker* wide_ = nullptr;
   QLocale saved_;
 };
 
@@ -85,33 +111,50 @@ struct LocaleText {
   const char* text;
 };
 
-TEST_F(DateTimePickerTest, ShowsTheLongDateOfTheLocaleWithoutWeekday) {
+// The long date without its weekday; where the widest date of the year cannot fit in it, the
+// short date with the year in four digits.
+TEST_F(DateTimePickerTest, ShowsTheLongDateOfTheLocaleWithoutWeekdayOrTheShort) {
   const std::vector<LocaleText> cases = {
       {"ru_RU", "7 августа 1980 г."},  // month in the genitive
       {"en_US", "August 7, 1980"},     {"de_DE", "7. August 1980"},
       {"hu_HU", "1980. augusztus 7."},  // the weekday stands last, after ", "
       {"ja_JP", "1980年8月7日"},        // the weekday stands last, after the day's sign
+      {"es_ES", "7/8/1980"},            // "7 de agosto de 1980"
+      {"pt_BR", "07/08/1980"},          // "7 de agosto de 1980"
+      {"eu_ES", "1980/8/7"},            // "1980(e)ko abuztuakren 7(a)"
+      {"sah_RU", "1980/8/7"},           // "1980 сыл Атырдьых ыйын 7 күнэ"
+      {"mn_MN", "1980.08.07"},  // "1980 оны наймдугаар сарын 7 гараг"
   };
+  ShowForm();
   for (const LocaleText& c : cases) {
     SCOPED_TRACE(c.locale);
     UseLocale(c.locale);
-    EXPECT_EQ(Text(NewPicker()).toStdString(), c.text);
+    TDateTimePicker* picker = NewPicker();
+    vt::ProcessEvents();
+    EXPECT_EQ(Text(picker).toStdString(), c.text);
   }
 }
 
-TEST_F(DateTimePickerTest, EveryMonthFitsTheFieldInTheFormsFont) {
-  for (const char* locale : {"ru_RU", "en_US"}) {
-    SCOPED_TRACE(locale);
-    UseLocale(locale);
+// Day 28 of each month is the widest date of the year; one failure names its locale and the
+// dates it cuts.
+TEST_F(DateTimePickerTest, EveryMonthFitsTheFieldInEveryLocale) {
+  ShowForm();
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    QLocale::setDefault(locale);
     TDateTimePicker* picker = NewPicker();
-    ShowForm();
+    vt::ProcessEvents();
+    std::string cut;
     for (int month = 1; month <= 12; ++month) {
       picker->SetDate(TDate{1988, month, 28});
-      EXPECT_TRUE(TextFits(picker)) << Text(picker).toStdString();
+      if (!TextFits(picker)) cut += " '" + Text(picker).toStdString() + "'";
     }
-    // The measure itself: a field too narrow for the text.
-    EXPECT_FALSE(TextFits(NewPicker(10, 70)));
+    EXPECT_EQ(cut, "") << locale.name().toStdString() << " cuts the dates";
+    delete picker;
   }
+  // The measure itself: a field too narrow for the text.
+  UseLocale("ru_RU");
+  EXPECT_FALSE(TextFits(NewPicker(10, 70)));
 }
 
 struct DateChange {
@@ -312,6 +355,43 @@ TEST_F(DateTimePickerTest, AYearTypedInPartIsCompleted) {
     vt::ProcessEvents();
     EXPECT_EQ(picker->Date(), c.date);
     EXPECT_EQ(Text(picker).toStdString(), c.text);
+  }
+}
+
+struct LocaleDigits {
+  const char* locale;
+  const char* typed;  // into the year
+  const char* whileTyping;
+  const char* afterTab;
+  int year;
+};
+
+// A locale with digits of its own shows them throughout, also while a year is typed in Latin
+// digits.
+TEST_F(DateTimePickerTest, TypedDigitsShowAsTheLocaleWritesThem) {
+  const std::vector<LocaleDigits> cases = {
+      {"ar_EG", "1975", "٧ أغسطس ١٩٧٥", "٧ أغسطس ١٩٧٥", 1975},
+      {"ar_EG", "85", "٧ أغسطس ٨٥", "٧ أغسطس ١٩٨٥", 1985},
+      {"fa_IR", "1975", "۷ اوت ۱۹۷۵", "۷ اوت ۱۹۷۵", 1975},
+      {"fa_IR", "85", "۷ اوت ۸۵", "۷ اوت ۱۹۸۵", 1985},
+  };
+  for (const LocaleDigits& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+    UseLocale(c.locale);
+    TDateTimePicker* picker = NewPicker(86);
+    TDateTimePicker* next = NewPicker(230);
+    ShowForm();
+    picker->SetFocus();
+    vt::ProcessEvents();
+    vt::PressKey(vt::kEnd);
+    vt::TypeText(c.typed);
+    EXPECT_EQ(Text(picker).toStdString(), c.whileTyping);
+    vt::PressKey(vt::kTab);
+    EXPECT_TRUE(vt::HasFocus(*next));
+    EXPECT_EQ(Text(picker).toStdString(), c.afterTab);
+    EXPECT_EQ(picker->Date(), (TDate{c.year, 8, 7}));
+    delete picker;
+    delete next;
   }
 }
 

@@ -25,6 +25,9 @@ namespace {
 // The field's years: each has four digits, so that four typed digits always make one.
 constexpr int kFirstYear = 1000;
 constexpr int kLastYear = 9999;
+// The editor's blank on either side of its text, and its cursor.
+constexpr int kTextMargin = 2;
+constexpr int kCursorWidth = 1;
 
 // One piece of a date format: a field ("dddd", "MMMM"), a quoted literal, or one other character.
 std::vector<QString> FormatPieces(const QString& format) {
@@ -53,11 +56,12 @@ bool IsSeparator(const QString& piece) {
   return piece.size() == 1 && (piece[0].isSpace() || QStringView(kCommas).contains(piece[0]));
 }
 
-// The locale's long date without its weekday, which does not fit the field: the weekday goes
-// with the separators that join it to the rest.
-QString LongDateFormat(const QLocale& locale) {
-  std::vector<QString> pieces = FormatPieces(locale.dateFormat(QLocale::LongFormat));
+// The locale's date of that length without its weekday, which does not fit the field: the
+// weekday goes with the separators that join it to the rest. The year has its four digits.
+QString DateFormat(const QLocale& locale, QLocale::FormatType length) {
+  std::vector<QString> pieces = FormatPieces(locale.dateFormat(length));
   for (std::size_t i = 0; i < pieces.size();) {
+    if (pieces[i] == u"yy") pieces[i] = QStringLiteral("yyyy");
     if (!IsWeekday(pieces[i])) {
       ++i;
       continue;
@@ -82,7 +86,7 @@ class DateField : public QDateEdit {
   // The locale is the user's, not the window's, also for the names of the months.
   DateField() {
     setLocale(QLocale());
-    setDisplayFormat(LongDateFormat(locale()));
+    setDisplayFormat(DateFormat(locale(), QLocale::LongFormat));
     setCalendarPopup(false);
     setWrapping(true);  // a field runs round within its own range, as the system's does
     setDateRange(QDate(kFirstYear, 1, 1), QDate(kLastYear, 12, 31));
@@ -104,7 +108,12 @@ class DateField : public QDateEdit {
       SelectField(key == Qt::Key_Home ? 0 : sectionCount() - 1);
     } else if (digit && (currentSection() == DaySection || currentSection() == MonthSection)) {
       TypeDigit(event->text()[0].digitValue());
-    } else if (digit || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+    } else if (digit) {
+      // The year's digits show as the locale writes them while they are typed, as after.
+      QKeyEvent local(event->type(), key, event->modifiers(),
+                      locale().toString(event->text()[0].digitValue()));
+      QDateEdit::keyPressEvent(&local);
+    } else if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
                key == Qt::Key_PageDown || !EditsFreely(*event)) {
       QDateEdit::keyPressEvent(event);
     }
@@ -122,6 +131,16 @@ class DateField : public QDateEdit {
     EndTyping();
     if (!hasFocus()) setFocus(Qt::MouseFocusReason);
     QDateEdit::wheelEvent(event);
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QDateEdit::resizeEvent(event);
+    ChooseFormat();
+  }
+
+  void changeEvent(QEvent* event) override {
+    QDateEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ChooseFormat();
   }
 
   void focusInEvent(QFocusEvent* event) override {
@@ -170,6 +189,26 @@ class DateField : public QDateEdit {
            key == Qt::Key_Backtab || event.matches(QKeySequence::Cut) ||
            event.matches(QKeySequence::Paste) || event.matches(QKeySequence::Undo) ||
            event.matches(QKeySequence::Redo);
+  }
+
+  // The long date where the widest date of the year shows whole in the text, else the short.
+  void ChooseFormat() {
+    const QString longDate = DateFormat(locale(), QLocale::LongFormat);
+    const QString format = Fits(longDate) ? longDate : DateFormat(locale(), QLocale::ShortFormat);
+    if (format != displayFormat()) setDisplayFormat(format);
+  }
+
+  // Day 28 of each month and the cursor after it, within the editor's margins; in every year of
+  // one digit, of which the widest is at least as wide as any other year.
+  bool Fits(const QString& format) const {
+    const QFontMetrics metrics(lineEdit()->font());
+    const int room = lineEdit()->contentsRect().width() - 2 * kTextMargin - kCursorWidth;
+    for (int month = 1; month <= 12; ++month)
+      for (int digit = 1; digit <= 9; ++digit)
+        if (metrics.horizontalAdvance(locale().toString(QDate(digit * 1111, month, 28), format)) >
+            room)
+          return false;
+    return true;
   }
 
   void SelectField(int index) {
@@ -231,7 +270,7 @@ class DateField : public QDateEdit {
     const QString typed = sectionText(YearSection);
     if (typed.isEmpty() || typed.size() >= 4) return;
     bool isNumber = false;
-    const int digits = typed.toInt(&isNumber);
+    const int digits = locale().toInt(typed, &isNumber);
     if (!isNumber) return;
     int modulus = 1;
     for (qsizetype i = 0; i < typed.size(); ++i) modulus *= 10;

@@ -15,6 +15,8 @@ namespace {
 // number of visible entries; the plain drop-down list below the field honours it.
 class DropDownListStyle : public QProxyStyle {
  public:
+  using QProxyStyle::QProxyStyle;
+
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ComboBox_Popup) return 0;
@@ -24,8 +26,9 @@ class DropDownListStyle : public QProxyStyle {
 
 }  // namespace
 
+// On the application's style, however it was chosen, as the other controls are.
 PickList::PickList() {
-  auto* style = new DropDownListStyle;
+  auto* style = new DropDownListStyle(QApplication::style()->name());
   style->setParent(this);
   setStyle(style);
   // The open list selects the entry shown; assistive technology reads the selection from the
@@ -52,7 +55,23 @@ void PickList::paintEvent(QPaintEvent*) {
   if (hasFocus()) option.state |= QStyle::State_KeyboardFocusChange;
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
   painter.fillRect(EditField(option), palette().color(QPalette::Base));
+  // The entry in the text colour of that field: a style that highlights a focused field writes
+  // its entry in the highlight's text colour, and the field no longer shows the highlight.
+  option.palette.setColor(QPalette::HighlightedText, palette().color(QPalette::Text));
   painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+  if (hasFocus()) DrawFocusInField(painter, option);
+}
+
+// Where the style shows the focus inside the field, as windows does with a dotted frame, the
+// flat field has covered it: it is drawn again. A style that frames the field instead, as fusion
+// does, draws no such frame for a field that asks without the keyboard's focus change.
+void PickList::DrawFocusInField(QStylePainter& painter, const QStyleOptionComboBox& option) const {
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.state &= ~QStyle::State_KeyboardFocusChange;
+  focus.rect = style()->subElementRect(QStyle::SE_ComboBoxFocusRect, &option, this);
+  focus.backgroundColor = palette().color(QPalette::Base);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void PickList::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QStyleOptionComboBox;
+class QStylePainter;
 
 // The field is painted flat in the control's colour; the style paints it as a shaded button.
 // A letter picks the next entry that begins with it, as the system's list does.
@@ -28,6 +29,7 @@ class PickList : public QComboBox {
   int Find(const QString& beginning, int start) const;
   void Pick(int index);
   QRect EditField(const QStyleOptionComboBox& option) const;
+  void DrawFocusInField(QStylePainter& painter, const QStyleOptionComboBox& option) const;
 
   QString typed_;
   QElapsedTimer sinceTyped_;
