@@ -3,6 +3,8 @@
 // What the library asks of the window system the session runs on, for the library's own .cpp
 // files: they ask this, never which platform they run on.
 
+#include <string>
+
 class QImage;
 class QKeyEvent;
 class QPoint;
@@ -49,6 +51,9 @@ class WindowSystem {
   // Whether the toolkit's own teardown may hang once the windows are gone, so that the program
   // ends without it.
   virtual bool TeardownMayHang() const = 0;
+  // The address of the accessibility bus as the desktop tells it on the screen itself, without
+  // the session bus; empty where it tells none.
+  virtual std::string AccessibilityBusAddress() const = 0;
 };
 
 // The window system of the session, chosen when it is first asked for, once the application

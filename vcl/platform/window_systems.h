@@ -20,6 +20,7 @@ class QtWindowSystem : public WindowSystem {
   void ShowAtMap(QWindow*, const QImage&) const override {}
   bool HideAwaitsShownFrame() const override { return false; }
   bool TeardownMayHang() const override { return false; }
+  std::string AccessibilityBusAddress() const override { return {}; }
 };
 
 std::unique_ptr<WindowSystem> MakeWaylandWindowSystem();
