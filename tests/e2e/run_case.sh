@@ -167,12 +167,9 @@ case "$setup" in
     if [ "$setup" = silent-bus ]; then
       start_silent_bus "$scratch/silent-bus"
     else
+      # The registry of accessible programs is started by the first client that asks for it, and
+      # one started while the session bus is stopped waits for that bus.
       start_accessibility_buses
-      # A desktop's registry of accessible programs runs from the start of the session.
-      accessibility_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
-        /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
-      dbus-send --bus="$accessibility_bus" --print-reply --dest=org.a11y.atspi.Registry \
-        /org/a11y/atspi/accessible/root org.freedesktop.DBus.Peer.Ping >/dev/null
       kill -STOP "$bus_pid"
       export SESSION_BUS_PID=$bus_pid
     fi

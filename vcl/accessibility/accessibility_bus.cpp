@@ -2,7 +2,9 @@
 #include <QAccessible>
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 
 #include "accessibility/accessibility.h"
 
@@ -49,10 +51,17 @@ void StartAccessibilityWithoutSessionBus(const std::string& accessibilityBus) {
   }
   const SetForNow given("AT_SPI_BUS_ADDRESS", QByteArray::fromStdString(accessibilityBus));
   QSpiAccessibleBridge* bridge = QSpiAccessibleBridge::instance();
+  if (!bridge || !bridge->dBusConnection().isConnected()) return;
   // Given the address, Qt 6.4's bridge joins that bus as it is made, but says so before it
-  // listens to itself, and so stays silent on it: it is told again, from the message loop, as
-  // the session bus's answer would tell it.
-  if (bridge && bridge->dBusConnection().isConnected())
+  // listens to itself, and so stays silent on it: it is told again. It then waits for the
+  // registry of accessible programs to take it in, and a registry started while the session bus
+  // does not answer waits for that bus itself: the bridge is told once the registry is there.
+  const QString registry = QStringLiteral("org.a11y.atspi.Registry");
+  auto* watcher = new QDBusServiceWatcher(registry, bridge->dBusConnection(),
+                                          QDBusServiceWatcher::WatchForRegistration, bridge);
+  QObject::connect(watcher, &QDBusServiceWatcher::serviceRegistered, bridge,
+                   [bridge] { bridge->enabledChanged(true); });
+  if (bridge->dBusConnection().interface()->isServiceRegistered(registry))
     QMetaObject::invokeMethod(bridge, "enabledChanged", Qt::QueuedConnection, Q_ARG(bool, true));
 }
 
