@@ -3,12 +3,16 @@
 # virtual X display without a window manager: an empty Qt window (the floor) and the same main
 # window made of Qt's stock widgets after a splash. The three start in turn, in the same rounds.
 # Usage: bench/measure-startup.sh [BUILD]   (RUNS=7 rounds, IDLE=10 seconds idle)
+# SILENT_BUS=1 gives the three a session bus that takes their connections and never answers
+# (tools/silent_bus.py): Qt's own programs map their first window and never paint it, so each is
+# given up after 5 s, and the rows compare the program's windows with their maps.
 # The table says whether each bound is met; the exit code is 1 only when a program did not show
-# its windows.
+# its windows (with SILENT_BUS=1, only when this program did not).
 set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-7}
 idle=${IDLE:-10}
+silent=${SILENT_BUS:-0}
 here=$(cd "$(dirname "$0")" && pwd)
 watch="$build/bench/startup/window_watch"
 bare="$build/bench/startup/bare_window"
@@ -22,9 +26,10 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 load_start=$(load)
 
 . "$here/../tools/virtual-display.sh"
+. "$here/../tools/silent-bus.sh"
 start_virtual_display
 log=$(mktemp -d)
-trap 'stop_virtual_display; rm -rf "$log"' EXIT
+trap 'stop_virtual_display; [ -z "$SILENT_BUS_PID" ] || kill "$SILENT_BUS_PID"; rm -rf "$log"' EXIT
 # A desktop session gives its programs a runtime folder; where none is set, the three get one of
 # their own, as Qt warns at start without it. Empty, it holds no session bus.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -32,9 +37,20 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   mkdir -m 0700 "$XDG_RUNTIME_DIR"
 fi
 
+give_up=30
+shown_by=(bare stock ours)
+bus="the session bus of the environment"
+if [ "$silent" = 1 ]; then
+  start_silent_bus "$log/silent-bus"
+  give_up=5
+  shown_by=(ours)
+  bus="a session bus that never answers"
+fi
+
 # start_one NAME PROGRAM WINDOWS [IDLE]: one start under the watcher, its line added to log NAME.
 start_one() {
-  "$watch" --windows "$3" --idle "${4:-0}" -- "$2" >>"$log/$1" 2>>"$log/stderr" || true
+  "$watch" --windows "$3" --idle "${4:-0}" --give-up "$give_up" -- "$2" >>"$log/$1" \
+    2>>"$log/stderr" || true
 }
 
 # A program linked a moment ago still has its pages waiting in the page cache, and those count
@@ -49,16 +65,17 @@ for run in $(seq "$runs"); do
   start_one stock "$stock" 2 "$idle"
   start_one ours "$ours" 2 "$idle"
 done
-if grep -q "windows_ok=0" "$log/bare" "$log/stock" "$log/ours"; then
+if (cd "$log" && grep -q "windows_ok=0" "${shown_by[@]}"); then
   echo "A program did not show its windows:" >&2
   cat "$log/bare" "$log/stock" "$log/ours" "$log/stderr" >&2
   exit 1
 fi
 load_end=$(load)
 
-# median NAME KEY [SCALE]: the median of KEY's values in the log NAME, divided by SCALE.
+# median NAME KEY [SCALE]: the median of KEY's values in the log NAME, divided by SCALE; a
+# negative value is one never seen (a window never painted) and does not count.
 median() {
-  grep -oE "(^| )$2=[-0-9.]*" "$log/$1" | cut -d= -f2 | sort -g |
+  grep -oE "(^| )$2=[0-9.]*( |$)" "$log/$1" | cut -d= -f2 | sort -g |
     awk -v scale="${3:-1}" '{ v[NR] = $1 / scale }
       END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2];
             else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
@@ -104,7 +121,8 @@ row() {
 
 echo
 echo "Medians of $runs rounds, each starting the three programs in turn; $(nproc) cores; load"
-echo "average (1 min) $load_start at the start, $load_end at the end; Xvfb $DISPLAY, no window manager."
+echo "average (1 min) $load_start at the start, $load_end at the end; Xvfb $DISPLAY, no window manager;"
+echo "on $bus."
 line "measure" "empty Qt" "stock" "Tiskaro" "ratio ours/anchor" "bound" "met?"
 line "" "window" "widgets" "Mervane" "" "" ""
 line "" "" "+ splash" "" "" "" ""

@@ -6,8 +6,9 @@
 // an idle stretch from that 2-s reading on (the first drawing may be the server's, with the
 // program's own paint still to come), and its peak resident memory when it is ended.
 // The pages it read from disk (major faults) are read as each window is seen first drawn on.
+// A program that has not drawn on its N windows after --give-up seconds (30) is ended.
 //
-//   window_watch [--windows N] [--idle SECONDS] -- PROGRAM [ARGUMENTS...]
+//   window_watch [--windows N] [--idle SECONDS] [--give-up SECONDS] -- PROGRAM [ARGUMENTS...]
 //
 // Prints one line of key=value pairs. The times are taken when the X server's event reaches
 // this process, so they carry the server's and the scheduler's latency (well under 1 ms on an
@@ -47,11 +48,14 @@ struct Window {
 struct Options {
   int windows = 1;
   double idleSeconds = 0;
+  double giveUpSeconds = 30;
   char** program = nullptr;
 };
 
 [[noreturn]] void Usage() {
-  std::fprintf(stderr, "usage: window_watch [--windows N] [--idle SECONDS] -- PROGRAM [ARGS...]\n");
+  std::fprintf(stderr,
+               "usage: window_watch [--windows N] [--idle SECONDS] [--give-up SECONDS] -- "
+               "PROGRAM [ARGS...]\n");
   std::exit(2);
 }
 
@@ -64,6 +68,8 @@ Options ParseOptions(int argc, char** argv) {
       options.windows = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--idle") == 0)
       options.idleSeconds = std::atof(argv[++i]);
+    else if (std::strcmp(argv[i], "--give-up") == 0)
+      options.giveUpSeconds = std::atof(argv[++i]);
     else
       Usage();
   }
@@ -241,12 +247,12 @@ struct Progress {
   std::vector<long> majorFaults;  // by each window's first paint, as soon as it is seen
 };
 
-// Waits until the program has painted the windows asked for; false if it ended or took 30 s.
-bool AwaitWindows(Watcher& watcher, xcb_connection_t* x, pid_t pid, int windows, double start,
-                  Progress& progress) {
+// Waits until the program has painted the windows asked for; false if it ended or gave up.
+bool AwaitWindows(Watcher& watcher, xcb_connection_t* x, pid_t pid, const Options& options,
+                  double start, Progress& progress) {
   pollfd fd{xcb_get_file_descriptor(x), POLLIN, 0};
-  while (watcher.PaintedCount() < windows) {
-    if (NowMs() - start > 30000 || !StillRunning(pid)) return false;
+  while (watcher.PaintedCount() < options.windows) {
+    if (NowMs() - start > options.giveUpSeconds * 1000 || !StillRunning(pid)) return false;
     poll(&fd, 1, 50);
     if (!watcher.Drain(start)) return false;
     while (int(progress.majorFaults.size()) < watcher.PaintedCount())
@@ -306,7 +312,7 @@ int main(int argc, char** argv) {
   const double start = NowMs();
   const pid_t pid = Start(options.program);
   Progress progress;
-  const bool shown = AwaitWindows(watcher, x, pid, options.windows, start, progress);
+  const bool shown = AwaitWindows(watcher, x, pid, options, start, progress);
   watcher.Drain(start);
 
   std::printf("windows_ok=%d", shown ? 1 : 0);

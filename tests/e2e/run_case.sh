@@ -10,10 +10,12 @@
 # window, at both sides or at one, and small-wm on the small one under openbox with margins. The
 # setups atspi and atspi-wayland run the accessibility cases without a window manager or on a
 # headless weston, with a session bus and an AT-SPI bus of their own, as a desktop session
-# starts them.
+# starts them. The setup silent-bus gives the program a session bus that takes connections and
+# never answers; stopped-bus a session bus with the AT-SPI bus on it, stopped (SIGSTOP) before
+# the program starts, its process id in SESSION_BUS_PID for the case to let it go on.
 # Usage: run_case.sh SETUP CASE PROGRAM RENDER_CHART, SETUP one of bare, wm, wayland,
 #        wayland-nested, dpi192, factor2, dpi144, screens, monitors, monitors-wm, small,
-#        small-wm, narrow, atspi, atspi-wayland
+#        small-wm, narrow, atspi, atspi-wayland, silent-bus, stopped-bus
 set -euo pipefail
 setup=$1
 case=$2
@@ -22,6 +24,7 @@ render_chart=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
 . "$source_dir/tools/virtual-display.sh"
+. "$source_dir/tools/silent-bus.sh"
 . "$here/processes.sh"
 . "$here/session_bus.sh"
 . "$here/desktops.sh"
@@ -36,7 +39,10 @@ scratch=$(mktemp -d)
 cleanup() {
   stop_orca
   end_process "$launcher_pid"
+  # A stopped process takes SIGTERM only once it goes on.
+  [ -z "$bus_pid" ] || kill -CONT "$bus_pid" 2>/dev/null || true
   end_process "$bus_pid"
+  end_process "$SILENT_BUS_PID"
   end_process "$weston_pid"
   end_process "$wm_pid"
   end_process "$keeper_pid"
@@ -179,6 +185,20 @@ case "$setup" in
     # One case starts the program before the screen reader, and the screen reader itself.
     [ "$case" = started_before ] || launch_orca
     cases=orca_cases.py
+    python=/usr/bin/python3
+    ;;
+  silent-bus | stopped-bus)
+    start_x
+    if [ "$setup" = silent-bus ]; then
+      start_silent_bus "$scratch/silent-bus"
+    else
+      # The registry of accessible programs is started by the first client that asks for it, and
+      # one started while the session bus is stopped waits for that bus.
+      start_accessibility_buses
+      kill -STOP "$bus_pid"
+      export SESSION_BUS_PID=$bus_pid
+    fi
+    cases=bus_cases.py
     python=/usr/bin/python3
     ;;
   mutter-wayland | mutter-x11 | kwin-wayland | kwin-x11 | sway | xfwm4)

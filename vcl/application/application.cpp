@@ -54,6 +54,7 @@ struct TApplication::Toolkit {
     textSize.Restore();
     // Made by now, where the toolkit took longer to start than the bus to answer.
     bus.Finish();
+    if (bus.Silent()) StartAccessibilityWithoutSessionBus(windowSystem.AccessibilityBusAddress());
   }
   StartMessages messages;
   TextSizeSetting textSize;

@@ -1,30 +1,29 @@
 #include "application/session_bus.h"
 
-#include <sys/stat.h>
-#include <QByteArray>
 #include <QDBusConnection>
 #include <QThread>
+#include <chrono>
+
+#include "application/bus_socket.h"
 
 namespace {
 
-// Whether the bus library finds the session bus without starting a program to ask for it: its
-// address is set, or its socket is in the runtime folder. Otherwise it forks and runs
-// dbus-launch, and until that program ends every page the starting toolkit writes is copied.
-bool SessionBusKnown() {
-  const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-  if (!address.isEmpty()) return !address.startsWith("autolaunch:");
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  struct stat socket {};
-  return !runtime.isEmpty() && stat((runtime + "/bus").constData(), &socket) == 0 &&
-         S_ISSOCK(socket.st_mode);
-}
+// A bus at work answers within a millisecond or so, and the toolkit takes about 20 to start;
+// the splash shows once both are over. A bus given up on is done without for the whole run.
+constexpr std::chrono::milliseconds kAnswerLimit{50};
 
 }  // namespace
 
 SessionBusConnection::SessionBusConnection() {
   // The first thread that uses the toolkit becomes its main thread: this one, not the new one.
   QThread::currentThread();
-  if (SessionBusKnown()) connecting_ = std::thread([] { QDBusConnection::sessionBus(); });
+  std::vector<BusSocket> sockets = SessionBusSockets();
+  asked_ = !sockets.empty();
+  if (!asked_) return;
+  connecting_ = std::thread([this, sockets = std::move(sockets)] {
+    answered_ = AnswersWithin(sockets, kAnswerLimit);
+    if (answered_) QDBusConnection::sessionBus();
+  });
 }
 
 SessionBusConnection::~SessionBusConnection() {

@@ -54,6 +54,9 @@ class WindowSystem {
   // What keeps the program from drawing on the session's screen, in a line for its user; empty
   // where nothing does.
   virtual std::string WhyCannotDraw() const = 0;
+  // The address of the accessibility bus as the desktop tells it on the screen itself, without
+  // the session bus; empty where it tells none.
+  virtual std::string AccessibilityBusAddress() const = 0;
 };
 
 // The window system of the session, chosen when it is first asked for, once the application

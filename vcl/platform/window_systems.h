@@ -22,6 +22,7 @@ class QtWindowSystem : public WindowSystem {
   bool HideAwaitsShownFrame() const override { return false; }
   bool TeardownMayHang() const override { return false; }
   std::string WhyCannotDraw() const override { return {}; }
+  std::string AccessibilityBusAddress() const override { return {}; }
 };
 
 std::unique_ptr<WindowSystem> MakeWaylandWindowSystem();

@@ -120,6 +120,20 @@ class X11WindowSystem : public QtWindowSystem {
            std::to_string(kLeastDepth) + " бит";
   }
 
+  // The AT-SPI bus launcher sets it on the root window as it starts the bus.
+  std::string AccessibilityBusAddress() const override {
+    const Owned<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, Root(connection_), Atom(connection_, "AT_SPI_BUS"),
+                             XCB_ATOM_STRING, 0, 1024),
+            nullptr),
+        &std::free);
+    if (!reply || reply->format != 8) return {};
+    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                       xcb_get_property_value_length(reply.get()));
+  }
+
   // The server's word, not the events read so far: a tap's release may be on its way.
   bool LeftButtonHeld() const override {
     const Owned<xcb_query_pointer_reply_t> reply(
