@@ -8,9 +8,12 @@
 
 namespace {
 
-// A bus at work answers within a millisecond or so, and the toolkit takes about 20 to start;
-// the splash shows once both are over. A bus given up on is done without for the whole run.
-constexpr std::chrono::milliseconds kAnswerLimit{50};
+// A bus at work answers within a millisecond or so, and within tens on a machine crowded with
+// programs starting; the toolkit takes about 20 to start, and the splash shows once both are
+// over. A bus given up on is done without for the whole run, and on Wayland so is the screen
+// reader: a slow bus is waited for well past the toolkit's start, a silent one holds the
+// splash back by a fifth of a second at most.
+constexpr std::chrono::milliseconds kAnswerLimit{200};
 
 }  // namespace
 
