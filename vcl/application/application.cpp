@@ -34,22 +34,10 @@ bool JoinAccessibilityBus() {
   return true;
 }
 
-// What keeps the program from drawing once the toolkit has started; empty where nothing does.
-std::string WhyCannotDraw(const WindowSystem& windowSystem) {
-  // By the windows' own face, which is the one loaded next; the toolkit lists its generic
-  // families even where fontconfig has no font for them.
-  if (QFontInfo(ToQFont(TFont())).family().isEmpty()) {
-    const QByteArray config = qgetenv("FONTCONFIG_FILE");
-    return "нет шрифтов: fontconfig не нашёл ни одного по настройкам " +
-           (config.isEmpty() ? std::string("системы") : "FONTCONFIG_FILE=" + config.toStdString());
-  }
-  return windowSystem.WhyCannotDraw();
-}
-
 struct TApplication::Toolkit {
   explicit Toolkit(int& argc, char** argv)
       : messages(argc > 0 ? argv[0] : nullptr), app(argc, argv) {
-    if (const std::string why = WhyCannotDraw(windowSystem); !why.empty()) messages.Refuse(why);
+    if (const std::string why = windowSystem.WhyCannotDraw(); !why.empty()) messages.Refuse(why);
     messages.Release();
     textSize.Restore();
     // Made by now, where the toolkit took longer to start than the bus to answer.
@@ -110,6 +98,16 @@ TApplication::~TApplication() {
 
 void TApplication::SetDesktopEntry(const std::string& name) {
   QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
+void TApplication::RefuseWithoutFonts() {
+  // By the windows' own face; the toolkit lists its generic families even where fontconfig has
+  // no font for them.
+  if (!QFontInfo(ToQFont(TFont())).family().isEmpty()) return;
+  const QByteArray config = qgetenv("FONTCONFIG_FILE");
+  toolkit_->messages.Refuse(
+      "нет шрифтов: fontconfig не нашёл ни одного по настройкам " +
+      (config.isEmpty() ? std::string("системы") : "FONTCONFIG_FILE=" + config.toStdString()));
 }
 
 void TApplication::Run() {

@@ -147,6 +147,7 @@ class TApplication : public TComponent {
 
   template <class Form>
   void CreateForm(Form*& reference) {
+    if (!mainForm_) RefuseWithoutFonts();
     reference = new Form(this);
     if (!mainForm_) mainForm_ = reference;
   }
@@ -173,6 +174,11 @@ class TApplication : public TComponent {
   void SetActiveForm(TForm* form) { activeForm_ = form; }
 
  private:
+  // Where no font is found, says so in one line and ends the program with exit code 1. Asked
+  // before the main window, the first with text: the splash is a picture, and shows sooner
+  // without the font database, which is read once text is first asked for.
+  void RefuseWithoutFonts();
+
   struct Toolkit;
   std::unique_ptr<Toolkit> toolkit_;
   std::string title_;
