@@ -1,6 +1,9 @@
+#include <unistd.h>
 #include <QtCore/QByteArray>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,18 +24,20 @@ const QRect kRight(1024, 0, 1280, 1024);
 class PlacementTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const std::string path = ::testing::TempDir() + "tm-two-screens.json";
-    std::ofstream(path) << R"({"screens": [
+    // A file of each test's own: the tests run side by side, each in a process of its own.
+    path_ = ::testing::TempDir() + "tm-two-screens-" + std::to_string(getpid()) + ".json";
+    std::ofstream(path_) << R"({"screens": [
         {"name": "primary", "x": 0, "y": 0, "width": 1024, "height": 768},
         {"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 1024}]})";
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray::fromStdString(path));
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QByteArray::fromStdString(path_));
     application_ = new TestApplication("test_vcl");
     qputenv("QT_QPA_PLATFORM", platform);
   }
   static void TearDownTestSuite() {
     delete application_;
     application_ = nullptr;
+    std::remove(path_.c_str());
   }
 
   // A form as the settings describe it, shown.
@@ -56,6 +61,7 @@ class PlacementTest : public ::testing::Test {
 
  private:
   static inline TestApplication* application_ = nullptr;
+  static inline std::string path_;
 };
 
 // Centred on the screen, the frame a window system put round it included.
