@@ -126,7 +126,8 @@ class Session:
         return None
 
     def windows(self, role):
-        return [w for w in self.app if w.getRoleName() == role]
+        # A window that goes while the list is read comes as None.
+        return [w for w in self.app if w is not None and w.getRoleName() == role]
 
     def main_window(self):
         """The frame that shows, once the splash has gone."""
