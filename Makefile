@@ -4,12 +4,13 @@
 # make package: the Debian package, tiskaromervane_VERSION_ARCH.deb in the build folder.
 # make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
 # make mutants: small faults put in one at a time; which tests kill each (tools/mutants.sh).
+# make windows-deps: the cross toolchain and the libraries for 64-bit Windows (tools/windows-deps.sh).
 # make bench-startup: start-up, memory and idle measurements beside an empty Qt window and a
 #                     stock-widget program.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build test run package bench bench-startup heavy mutants clean
+.PHONY: all setup build test run package bench bench-startup heavy mutants windows-deps clean
 
 all: build
 
@@ -53,3 +54,6 @@ mutants: build
 # The sanitizer and fuzzing builds of make test and make heavy, and the screenshot of make run.
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz out
+
+windows-deps:
+	tools/windows-deps.sh

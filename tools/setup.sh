@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the given roles need (build, run, test, pictures).
+# Installs the Debian packages that the given roles need (build, run, test, pictures, windows).
 # Usage: tools/setup.sh ROLE...
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
