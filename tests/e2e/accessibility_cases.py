@@ -64,10 +64,12 @@ def action_names(node):
 
 
 def do_action(node, name):
+    # Named before the action: an action that ends the program leaves nothing to ask afterwards.
+    what = f"{node.getRoleName()} '{node.name}'"
     names = [n.lower() for n in action_names(node)]
-    check(name.lower() in names, f"{node.getRoleName()} '{node.name}' has no {name}: {names}")
+    check(name.lower() in names, f"{what} has no {name}: {names}")
     check(node.queryAction().doAction(names.index(name.lower())),
-          f"{name} on '{node.name}' answered False")
+          f"{name} on {what} answered False")
 
 
 def describe(node):
