@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "application/file_name.h"
 #include "application/installed_files.h"
 
 namespace {
@@ -35,11 +36,6 @@ std::string_view OptionName(std::string_view argument) {
   if (!argument.starts_with('-')) return {};
   argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
   return argument;
-}
-
-std::string_view FileName(const char* path) {
-  const std::string_view whole = path ? path : "";
-  return whole.substr(whole.rfind('/') + 1);
 }
 
 std::string Usage(const CommandLineTexts& texts, const char* argv0) {
@@ -77,7 +73,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandLineTex
       ++i;
       continue;
     }
-    const std::string program(FileName(argv[0]));
+    const std::string program = FileNameOf(argv[0] ? argv[0] : "");
     if (RussianMessages())
       std::fprintf(stderr, "%s: неизвестный параметр «%s»\n", program.c_str(), argv[i]);
     else
