@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "application/console.h"
 #include "application/file_name.h"
 #include "application/installed_files.h"
 
@@ -55,6 +56,7 @@ bool OneOf(std::string_view name, const auto& names) {
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandLineTexts& texts) {
+  if (argc > 1) ReachStartingConsole();
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--version" || argument == "-v") {
