@@ -2,9 +2,10 @@
 
 #include <QString>
 
+#include "application/file_name.h"
+
 std::string ApplicationTitle(const std::string& executablePath) {
-  const QString path = QString::fromStdString(executablePath);
-  const QString fileName = path.mid(path.lastIndexOf(u'/') + 1);
+  const QString fileName = QString::fromStdString(FileNameOf(executablePath));
   const QString stem = fileName.left(fileName.indexOf(u'.'));
   if (stem.isEmpty()) return fileName.toStdString();
   // The first character may be a surrogate pair; it keeps its case whole.

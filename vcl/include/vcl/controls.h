@@ -10,6 +10,8 @@
 #include "vcl/types.h"
 #include "vcl/windows.h"
 
+// The toolkit's widget of a windowed control, opaque outside the library.
+struct ControlWidget;
 class TWinControl;
 class TControlPainter;
 struct DfmProperty;
@@ -177,8 +179,9 @@ class TWinControl : public TControl {
   // draws itself, for instance.
   virtual TPoint ClientOffset() const { return {}; }
 
-  // The control's window, which the library's own code works through.
-  HWND Handle() const { return handle_; }
+  // The control's window as the system knows it.
+  HWND Handle() const;
+  ControlWidget* Widget() const { return widget_; }
 
   // The caption of the label that names this control, where it has no name of its own.
   void SetAccessibleLabel(const std::string& text);
@@ -187,7 +190,7 @@ class TWinControl : public TControl {
 
  protected:
   // The control takes ownership of the widget.
-  TWinControl(TComponent* AOwner, HWND window);
+  TWinControl(TComponent* AOwner, ControlWidget* widget);
 
   void BoundsChanged() override;
   void ColorChanged() override;
@@ -203,7 +206,7 @@ class TWinControl : public TControl {
   void UpdateTabOrder();
   friend class TControl;
 
-  HWND handle_;
+  ControlWidget* widget_;
   std::vector<TControl*> controls_;
   bool aligning_ = false;
   int tabOrder_ = -1;
