@@ -8,19 +8,15 @@
 #include <QWidget>
 
 #include "vcl/controls.h"
-#include "vcl/sysutils.h"
 
 QColor ToQColor(TColor color) {
   const TColor rgb = ColorToRGB(color);
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
-// The faces the forms name, mapped to installed families of like metrics.
 QFont ToQFont(const TFont& font) {
   QFont result;
-  const bool serif = SameText(font.Name(), "Times New Roman");
-  result.setFamilies(serif ? QStringList{"Liberation Serif", "DejaVu Serif"}
-                           : QStringList{"Liberation Sans", "Arimo", "DejaVu Sans"});
+  result.setFamilies(FamiliesOfFace(font.Name()));
   result.setPixelSize(font.PixelHeight());
   result.setBold(font.Style() & fsBold);
   result.setItalic(font.Style() & fsItalic);
@@ -34,16 +30,8 @@ TPoint TextExtent(const TFont& font, const std::string& text) {
   return Point(metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height());
 }
 
-QWidget* WidgetOf(HWND__* window) {
-  return reinterpret_cast<QWidget*>(window);
-}
-
-HWND__* HandleOf(QWidget* widget) {
-  return reinterpret_cast<HWND__*>(widget);
-}
-
 QWidget* WidgetOf(const TWinControl& control) {
-  return WidgetOf(control.Handle());
+  return control.widget_;
 }
 
 bool HasWindowFrame(const QWidget* window) {
