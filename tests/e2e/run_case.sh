@@ -215,7 +215,8 @@ case "$setup" in
     cp -a "$render_chart/wine-prefix" "$scratch/prefix"
     cp -a "$program" "$scratch/program"
     program=$scratch/program/TiskaroMervane.exe
-    export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
+    # Wine takes the locale of its formats from the first process, the server's: the users'.
+    export WINEPREFIX=$scratch/prefix WINEDEBUG=-all LANG=ru_RU.UTF-8 LC_ALL=
     export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree,mshtml='
     # The prefix's server started here, away from every pipe of the case and of ctest, which
     # would wait for it; it stays until the cleanup ends it.

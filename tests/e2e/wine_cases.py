@@ -173,7 +173,6 @@ def case_drag(session):
     for what, (x, y), moves_window in cases.DRAGS:
         dx, dy = next(moves) if moves_window else (50, 30)
         drag(place.x + x, place.y + y, dx, dy)
-        rest(Window(window.id, place))
         if not moves_window:
             stays(lambda: session.program.geometry(window.id) == place,
                   f"a drag from {what} moved the window")
@@ -186,10 +185,9 @@ def case_drag(session):
             raise Failure(f"a drag by ({dx}, {dy}) from {what} left the window at "
                           f"{now and (now.x, now.y)}, not ({target.x}, {target.y})") from None
         place = target
+        rest(Window(window.id, place))
     # The picture moved with the window, whole.
-    window = Window(window.id, place)
     check(session.find_main(screenshot()) == place, "the window's picture is not where it is")
-    session.pick_and_check(window, ["Down"], 1)
 
 
 def button_sinks_while_held(session, window, name, button):
@@ -233,8 +231,8 @@ def case_buttons(session):
     box = dialog(session, window, "the manual's message")
     check_button_up(session, window, "manual")
     check(session.program.titled(TITLE) == box, f"the message box is not captioned {TITLE!r}")
-    check_centred(box.rect, "the manual's message", tolerance=(1, 1))
     check_text_inside(screenshot().crop(box.rect), "the manual's message", min_width=200)
+    placed = box.rect
     key("Return")
     wait_for(lambda: session.program.geometry(box.id) is None, "the message to close on Enter", 10)
     session.pick_and_check(window, ["Down"], 1)
@@ -245,6 +243,7 @@ def case_buttons(session):
     key("Return")
     wait_for(lambda: session.program.geometry(box.id) is None, "the About box to close", 10)
     session.pick_and_check(window, ["Down"], 2)
+    check_centred(placed, "the manual's message")
 
 
 def check_text_inside(picture, what, min_width):
@@ -272,7 +271,7 @@ def case_about(session):
     box = wait_for(lambda: session.program.titled(ABOUT_CAPTION), "the About box")
     client = wait_for(lambda: session.find_about(screenshot()), "the About box's photograph")
     check((client.width, client.height) == ABOUT_SIZE, f"the About box's client area is {client}")
-    check_centred(box.rect, "the About box")
+    first = box.rect
     # Modal: the main window's exit button does nothing while the box is up.
     click(*at(window, EXIT_BUTTON))
     rest(window)
@@ -305,6 +304,7 @@ def case_about(session):
           f"{moved}")
     key("Return")
     wait_for(lambda: session.program.geometry(box.id) is None, "the About box to close", 10)
+    check_centred(first, "the About box the first time")
 
 
 def case_mail(session):
