@@ -211,6 +211,10 @@ case "$setup" in
     cases=desktop_cases.py
     ;;
   wine)
+    [ -f "$program/TiskaroMervane.exe" ] || {
+      echo "no TiskaroMervane.exe in $program: make windows puts it there" >&2
+      exit 1
+    }
     start_x -screen 0 1024x768x24 -dpi 96
     cp -a "$render_chart/wine-prefix" "$scratch/prefix"
     cp -a "$program" "$scratch/program"

@@ -76,6 +76,8 @@ class WineSession(FoundByPictures, Session):
         super().__init__(setup, program, None, source_dir, wayland=False)
         self.load_pictures(source_dir)
         self.mail_record = os.path.join(os.environ["WINEPREFIX"], "drive_c", "mail-links.txt")
+        print("Wine differs from Windows: a key goes to the window under the X pointer, and is "
+              "lost over the desktop; the pointer rests on the main window between the steps")
 
     def main_window(self):
         window = super().main_window()
