@@ -31,7 +31,11 @@ TPoint TextExtent(const TFont& font, const std::string& text) {
 }
 
 QWidget* WidgetOf(const TWinControl& control) {
-  return control.widget_;
+  return reinterpret_cast<QWidget*>(control.Widget());
+}
+
+ControlWidget* ControlWidgetOf(QWidget* widget) {
+  return reinterpret_cast<ControlWidget*>(widget);
 }
 
 bool HasWindowFrame(const QWidget* window) {

@@ -15,6 +15,7 @@ class QWidget;
 struct HWND__;
 class TWinControl;
 class TForm;
+struct ControlWidget;
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
@@ -24,8 +25,9 @@ QStringList FamiliesOfFace(const std::string& face);
 // kernel/windows: the system's own windows on Windows, the widget itself elsewhere).
 QWidget* WidgetOf(HWND__* window);
 HWND__* HandleOf(QWidget* widget);
-// The widget that a windowed control owns.
+// The widget that a windowed control owns, and the widget as a windowed control is given it.
 QWidget* WidgetOf(const TWinControl& control);
+ControlWidget* ControlWidgetOf(QWidget* widget);
 
 // The widget of a form or panel: paints the control's surface and its painted children and
 // hands them the mouse; a form's widget also answers the hit test and moves the window.
