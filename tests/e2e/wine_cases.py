@@ -154,6 +154,7 @@ def case_startup(session):
         time.sleep(0.03)
     check_centred(splash, "the splash")
     check(1.7 <= gone - seen <= 15, f"the splash was on the screen for {gone - seen:.2f} s")
+    print(f"the splash was on the screen for {gone - seen:.2f} s")
 
     window = session.main_window()
     check_alone(session, window, "after the splash")
