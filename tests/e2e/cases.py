@@ -132,7 +132,8 @@ class Session:
             self.save_drawn_chart(month)
             check_same(last["chart"], expected, f"the chart of {what} on the screen", (own, other))
         differences = last["chart"].differences(expected)  # now only where the words go
-        self.check_word(verdict, [p for p in differences if own.contains(*p)], own, what)
+        self.check_word(verdict, last["chart"], expected,
+                        [p for p in differences if own.contains(*p)], own, what)
         stray = [p for p in differences if other.contains(*p)]
         check(not stray, f"{what}: the other verdict label is not empty ({len(stray)} pixels)")
 
@@ -142,7 +143,7 @@ class Session:
                   "girl": GIRL_LABEL.moved(-CHART.x, -CHART.y)}
         return labels[verdict], labels["girl" if verdict == "boy" else "boy"]
 
-    def check_word(self, verdict, changed, area, what):
+    def check_word(self, verdict, shown, expected, changed, area, what):
         """The pixels that the word changed in its area are those its drawing changes."""
         word = {(x - area.x, y - area.y) for x, y in changed}
         expected_word = word_footprint(verdict)

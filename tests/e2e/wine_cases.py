@@ -97,8 +97,10 @@ class WineSession(FoundByPictures, Session):
         return (Rect(own.x, own.y, CHART.width - own.x, own.height),
                 Rect(other.x, other.y, CHART.width - other.x, other.height))
 
-    def check_word(self, verdict, changed, area, what):
-        """A word is there, begins at its label's left edge and ends inside the chart."""
+    def check_word(self, verdict, shown, expected, changed, area, what):
+        """A word is there, begins at its label's left edge and ends inside the chart, and
+        covers the chart as letters do: each pixel it changed is the chart's own blended
+        towards one colour, that of its strongest pixel, so that no bar under it may differ."""
         check(len(changed) >= 30, f"{what}: the word changes {len(changed)} pixels of its row")
         left = min(x for x, _ in changed)
         right = max(x for x, _ in changed)
@@ -107,6 +109,17 @@ class WineSession(FoundByPictures, Session):
         check(right - left >= 25 and right < CHART.width - 1,
               f"{what}: the word spans the chart's columns {left} to {right}")
 
+        def change(p):
+            return [a - b for a, b in zip(shown.pixel(*p), expected.pixel(*p))]
+
+        strongest = max(changed, key=lambda p: max(map(abs, change(p))))
+        ink = shown.pixel(*strongest)
+        unlike = [p for p in changed if not blended(shown.pixel(*p), expected.pixel(*p), ink)]
+        check(not unlike, f"{what}: {len(unlike)} pixels under the word are not the chart's "
+              f"blended with the letters' {ink}, the first at {unlike[:1]}: "
+              f"{unlike and shown.pixel(*unlike[0])}, the chart there "
+              f"{unlike and expected.pixel(*unlike[0])}")
+
     def mail_links(self):
         """What the stand-in mail program was given, as (show command, link) in order."""
         if not os.path.exists(self.mail_record):
@@ -114,6 +127,22 @@ class WineSession(FoundByPictures, Session):
         with open(self.mail_record, encoding="utf-8") as record:
             return [(int(show), link) for show, link in
                     (line.rstrip("\r\n").split(" ", 1) for line in record)]
+
+
+def blended(pixel, under, ink, tolerance=3, spread=0.35):
+    """Whether pixel is under covered by ink: each channel between the two, and the channels
+    covered to much the same degree (smoothed letters blend each channel a little otherwise)."""
+    degrees = []
+    for p, u, i in zip(pixel, under, ink):
+        if abs(i - u) <= 2 * tolerance:
+            if abs(p - u) > tolerance:
+                return False
+            continue
+        degree = (p - u) / (i - u)
+        if not -tolerance / abs(i - u) <= degree <= 1 + tolerance / abs(i - u):
+            return False
+        degrees.append(degree)
+    return not degrees or max(degrees) - min(degrees) <= spread
 
 
 def at(window, point):
