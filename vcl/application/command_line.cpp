@@ -1,5 +1,7 @@
 #include "vcl/command_line.h"
 
+#include "application/executable_path.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,10 +44,7 @@ std::string_view FileName(const char* path) {
 
 // The prefix the program is installed under, whatever it was: the folder above its own.
 std::filesystem::path InstallationPrefix(const char* argv0) {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) self = std::filesystem::absolute(argv0 ? argv0 : "", error);
-  return self.parent_path().parent_path();
+  return ExecutablePath(argv0).parent_path().parent_path();
 }
 
 std::string Usage(const CommandLineTexts& texts, const char* argv0) {
