@@ -1,5 +1,6 @@
 # make test: install what is missing, build, run every test; all but the end-to-end ones again
-#            built with the sanitizers (make heavy runs those too).
+#            built with the sanitizers (make heavy runs those too); then the tests of the
+#            Windows build under Wine (tools/windows-tests.sh, in build-mingw).
 # make run:  install what building and running need, build the program, start it.
 # make package: the Debian package, tiskaromervane_VERSION_ARCH.deb in the build folder.
 # make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
@@ -24,6 +25,7 @@ build: setup
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	tools/sanitized.sh $(BUILD) $(JOBS) -LE e2e
+	tools/windows-tests.sh $(JOBS)
 
 # The program alone, without the test packages; a build folder that has the tests keeps them.
 run:
@@ -51,9 +53,10 @@ heavy: build
 mutants: build
 	tools/mutants.sh $(JOBS)
 
-# The sanitizer and fuzzing builds of make test and make heavy, and the screenshot of make run.
+# The sanitizer and fuzzing builds of make test and make heavy, the Windows build of make test,
+# and the screenshot of make run.
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz out
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz build-mingw out
 
 windows-deps:
 	tools/windows-deps.sh
