@@ -9,8 +9,9 @@ shift 2
 
 export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
-# No desktop entries of Wine's own; no offer to install .NET or the HTML engine.
-export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree,mshtml='
+# No desktop entries of Wine's own; no offer to install .NET or the HTML engine; no link handed
+# on to the host's browser by a test that leaves the system's ShellExecuteA in place.
+export WINEDLLOVERRIDES='winemenubuilder.exe=d;winebrowser.exe=d;mscoree,mshtml='
 WINEPATH=
 IFS=: read -ra dirs <<<"$folders"
 for dir in "${dirs[@]}"; do WINEPATH+="${WINEPATH:+;}Z:${dir//\//\\}"; done
