@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "kernel/qt_bridge.h"
+#include "platform/window_system.h"
 #include "vcl/forms.h"
 
 namespace {
@@ -23,10 +24,21 @@ void MoveInside(QWidget* window, const QPoint& at, const QSize& outer, const QRe
                Kept(at.y(), outer.height(), workArea.y(), workArea.height()));
 }
 
-void Centre(QWidget* window, const QSize& outer, const QRect& area, const QRect& workArea) {
-  const QPoint centred(area.x() + (area.width() - outer.width()) / 2,
-                       area.y() + (area.height() - outer.height()) / 2);
-  MoveInside(window, centred, outer, workArea);
+// Centres the frame given, which may be the window system's rather than the toolkit's own: the
+// window is moved by where its frame then lies from the toolkit's.
+void Centre(QWidget* window, const QRect& frame, const QRect& area, const QRect& workArea) {
+  const QPoint centred(area.x() + (area.width() - frame.width()) / 2,
+                       area.y() + (area.height() - frame.height()) / 2);
+  MoveInside(window, centred + window->frameGeometry().topLeft() - frame.topLeft(), frame.size(),
+             QRect(workArea.topLeft() + window->frameGeometry().topLeft() - frame.topLeft(),
+                   workArea.size()));
+}
+
+// Whether a window manager has put a frame round the window; before it has, the frame's
+// geometry is the window's own or not known yet.
+bool HasFrame(const QWidget* window, const QRect& frame) {
+  return frame.width() >= window->width() && frame.height() >= window->height() &&
+         frame.size() != window->size();
 }
 
 // Centres the window's frame once the window manager has put one round it, which some do only
@@ -41,9 +53,10 @@ class FrameCentring : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* window = static_cast<QWidget*>(watched);
-    if (HasWindowFrame(window)) {
+    const QRect frame = CurrentWindowSystem().FrameGeometry(*window);
+    if (HasFrame(window, frame)) {
       window->removeEventFilter(this);
-      Centre(window, window->frameGeometry().size(), area_, workArea_);
+      Centre(window, frame, area_, workArea_);
       deleteLater();
     } else if (event->type() == QEvent::Paint && !painted_) {
       painted_ = true;
@@ -64,7 +77,7 @@ class FrameCentring : public QObject {
 }  // namespace
 
 void CentreOn(QWidget* window, const QRect& area, const QRect& workArea) {
-  Centre(window, window->size(), area, workArea);
+  Centre(window, QRect(window->pos(), window->size()), area, workArea);
   // A frameless window gets no frame; looking for one asks the server three times at its show.
   if (!window->windowFlags().testFlag(Qt::FramelessWindowHint))
     new FrameCentring(window, area, workArea);

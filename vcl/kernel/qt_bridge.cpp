@@ -38,12 +38,6 @@ ControlWidget* ControlWidgetOf(QWidget* widget) {
   return reinterpret_cast<ControlWidget*>(widget);
 }
 
-bool HasWindowFrame(const QWidget* window) {
-  const QRect frame = window->frameGeometry();
-  return frame.width() >= window->width() && frame.height() >= window->height() &&
-         frame.size() != window->size();
-}
-
 void InstallSystemColors() {
   SetSystemColorResolver([](int index) {
     const QPalette palette = QApplication::palette();

@@ -35,9 +35,5 @@ QWidget* CreateSurfaceWidget(TWinControl* control);
 // Makes the surface answer for its form, once the form is constructed.
 void AttachSurfaceForm(QWidget* surface, TForm* form);
 
-// Whether a window manager has put a frame round the window; before it has, the frame's
-// geometry is the window's own or not known yet.
-bool HasWindowFrame(const QWidget* window);
-
 // Answers the system colours from the toolkit's palette where it has the role.
 void InstallSystemColors();

@@ -1,4 +1,6 @@
 #include <QKeyEvent>
+#include <QRect>
+#include <QWidget>
 #include <QWindow>
 #include <string>
 
@@ -8,6 +10,10 @@
 // is when asked.
 bool QtWindowSystem::StartMove(QWindow* window, const QPoint&) const {
   return window && window->startSystemMove();
+}
+
+QRect QtWindowSystem::FrameGeometry(const QWidget& window) const {
+  return window.frameGeometry();
 }
 
 char QtWindowSystem::LetterOfRows(quint32 code, const quint32 (&firstCodes)[3]) {

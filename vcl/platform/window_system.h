@@ -8,6 +8,8 @@
 class QImage;
 class QKeyEvent;
 class QPoint;
+class QRect;
+class QWidget;
 class QWindow;
 
 class WindowSystem {
@@ -33,6 +35,10 @@ class WindowSystem {
   // The Latin letter, 'A' to 'Z', of the key at the press's place on the keyboard, whatever
   // the layout gives there; 0 for a key in no letter's place.
   virtual char LetterInPlace(const QKeyEvent& press) const = 0;
+
+  // The window's frame on the screen, in the toolkit's coordinates, as the window system has
+  // drawn it; the window's own rectangle while it has none.
+  virtual QRect FrameGeometry(const QWidget& window) const = 0;
 
   // Whether a window's region cuts its shape as pixels; where it does not, the region only
   // takes input, and the window's surface is translucent outside it.

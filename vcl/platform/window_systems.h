@@ -16,6 +16,7 @@ class QtWindowSystem : public WindowSystem {
   bool MovesWindowsItself() const override { return false; }
   bool LeftButtonHeld() const override { return true; }
   char LetterInPlace(const QKeyEvent& press) const override;
+  QRect FrameGeometry(const QWidget& window) const override;
   bool CutsWindowShapes() const override { return true; }
   bool OwnDialogTitleBars() const override { return false; }
   bool ShowsPicturesAtMap() const override { return false; }

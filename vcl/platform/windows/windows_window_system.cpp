@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRectF>
 #include <QWidget>
 
 #include "accessibility/accessibility.h"
@@ -50,6 +51,18 @@ class WindowsWindowSystem : public QtWindowSystem {
     if (!QCoreApplication::instance()) return;
     QCoreApplication::instance()->removeNativeEventFilter(&hitTest_);
     QCoreApplication::instance()->removeNativeEventFilter(&regions_);
+  }
+
+  // The system's own rectangle of the window, frame included: the toolkit's guess of a dialog's
+  // frame leaves out its borders. None before the window is made.
+  QRect FrameGeometry(const QWidget& window) const override {
+    RECT frame;
+    const auto hwnd = reinterpret_cast<HWND>(window.internalWinId());
+    if (!hwnd || !GetWindowRect(hwnd, &frame)) return window.geometry();
+    const qreal scale = window.devicePixelRatioF();
+    return QRectF(frame.left / scale, frame.top / scale, (frame.right - frame.left) / scale,
+                  (frame.bottom - frame.top) / scale)
+        .toRect();
   }
 
   // Places are the keyboard's scan codes, as Qt hands them on from the key's message.
