@@ -102,7 +102,7 @@ MUTANTS = [
            ('"Tiskaro Mervane " TM_VERSION,', '"Tiskaro Mervane " TM_VERSION ".1",'), seen=False),
     Mutant("the exit button without its name", "ui/main.dfm",
            ("      AccessibleName = 'Выход'\n", "")),
-    Mutant("the mail link with no program said nothing of", "vcl/kernel/windows.cpp",
+    Mutant("the mail link with no program said nothing of", "vcl/kernel/linux/windows.cpp",
            ("  TellNoProgram(link);\n  return SE_ERR_NOASSOC;", "  return SE_ERR_NOASSOC;")),
 ]
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "application/installed_files.h"
+
 namespace {
 
 // Options that Qt reads itself (QGuiApplication, QApplication and the xcb platform): these take
@@ -40,19 +42,11 @@ std::string_view FileName(const char* path) {
   return whole.substr(whole.rfind('/') + 1);
 }
 
-// The prefix the program is installed under, whatever it was: the folder above its own.
-std::filesystem::path InstallationPrefix(const char* argv0) {
-  std::error_code error;
-  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) self = std::filesystem::absolute(argv0 ? argv0 : "", error);
-  return self.parent_path().parent_path();
-}
-
 std::string Usage(const CommandLineTexts& texts, const char* argv0) {
   std::string usage = RussianMessages() ? texts.usageRussian : texts.usageEnglish;
   const std::string_view token = "{manual}";
   if (const size_t at = usage.find(token); at != usage.npos)
-    usage.replace(at, token.size(), (InstallationPrefix(argv0) / texts.manual).string());
+    usage.replace(at, token.size(), InstalledFile(argv0, texts.manual).string());
   return usage;
 }
 

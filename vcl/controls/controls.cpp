@@ -106,7 +106,7 @@ void TControl::Invalidate() {}
 
 namespace {
 // value * multiplier / divider, halves rounded away from zero
-int MulDiv(int value, int multiplier, int divider) {
+int Rescaled(int value, int multiplier, int divider) {
   const long long product = static_cast<long long>(value) * multiplier;
   const long long half = divider / 2;
   return static_cast<int>(product >= 0 ? (product + half) / divider : (product - half) / divider);
@@ -114,9 +114,9 @@ int MulDiv(int value, int multiplier, int divider) {
 }  // namespace
 
 void TControl::ScaleBy(int multiplier, int divider) {
-  SetBounds(MulDiv(left_, multiplier, divider), MulDiv(top_, multiplier, divider),
-            MulDiv(width_, multiplier, divider), MulDiv(height_, multiplier, divider));
-  if (!parentFont_) font_.SetHeight(MulDiv(font_.Height(), multiplier, divider));
+  SetBounds(Rescaled(left_, multiplier, divider), Rescaled(top_, multiplier, divider),
+            Rescaled(width_, multiplier, divider), Rescaled(height_, multiplier, divider));
+  if (!parentFont_) font_.SetHeight(Rescaled(font_.Height(), multiplier, divider));
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -150,8 +150,12 @@ void TGraphicControl::Invalidate() {
   WidgetOf(*Parent())->update(Left() + offset.X, Top() + offset.Y, Width(), Height());
 }
 
-TWinControl::TWinControl(TComponent* AOwner, HWND window) : TControl(AOwner), handle_(window) {
-  WidgetOf(*this)->setFocusPolicy(Qt::NoFocus);
+TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner), widget_(widget) {
+  widget_->setFocusPolicy(Qt::NoFocus);
+}
+
+HWND TWinControl::Handle() const {
+  return HandleOf(widget_);
 }
 
 // Children outlive their parent here when another component owns them; they are only let go.

@@ -311,8 +311,7 @@ std::optional<TDate> ParseDate(std::string_view text) {
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TDateTimePicker>("TDateTimePicker");
 
-TDateTimePicker::TDateTimePicker(TComponent* AOwner)
-    : TWinControl(AOwner, HandleOf(new DateField)) {
+TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner, new DateField) {
   SetTabStop(true);
   SetColor(clWindow);
   QObject::connect(FieldOf(*this), &QDateEdit::dateChanged, [this] {

@@ -34,16 +34,8 @@ TPoint TextExtent(const TFont& font, const std::string& text) {
   return Point(metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height());
 }
 
-QWidget* WidgetOf(HWND__* window) {
-  return reinterpret_cast<QWidget*>(window);
-}
-
-HWND__* HandleOf(QWidget* widget) {
-  return reinterpret_cast<HWND__*>(widget);
-}
-
 QWidget* WidgetOf(const TWinControl& control) {
-  return WidgetOf(control.Handle());
+  return control.widget_;
 }
 
 bool HasWindowFrame(const QWidget* window) {

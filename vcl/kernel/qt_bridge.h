@@ -15,6 +15,8 @@ class TForm;
 
 QColor ToQColor(TColor color);
 QFont ToQFont(const TFont& font);
+// The widget of a window the system knows, and the window of a widget (kernel/linux or
+// kernel/windows: the system's own windows on Windows, the widget itself elsewhere).
 QWidget* WidgetOf(HWND__* window);
 HWND__* HandleOf(QWidget* widget);
 // The widget that a windowed control owns.

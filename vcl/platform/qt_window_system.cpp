@@ -10,16 +10,19 @@ bool QtWindowSystem::StartMove(QWindow* window, const QPoint&) const {
   return window && window->startSystemMove();
 }
 
-// Places are the key codes that xkb gives the keys of Latin letters, as Qt hands them on from
-// X11, Wayland and libinput alike.
-char QtWindowSystem::LetterInPlace(const QKeyEvent& press) const {
+char QtWindowSystem::LetterOfRows(quint32 code, const quint32 (&firstCodes)[3]) {
   static constexpr char kRows[][11] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-  static constexpr quint32 kFirstKeys[] = {24, 38, 52};
-  const quint32 keyCode = press.nativeScanCode();
   for (int row = 0; row < 3; ++row) {
-    const quint32 column = keyCode - kFirstKeys[row];
-    if (keyCode >= kFirstKeys[row] && column < std::char_traits<char>::length(kRows[row]))
+    const quint32 column = code - firstCodes[row];
+    if (code >= firstCodes[row] && column < std::char_traits<char>::length(kRows[row]))
       return kRows[row][column];
   }
   return 0;
+}
+
+// Places are the key codes that xkb gives the keys of Latin letters, as Qt hands them on from
+// X11, Wayland and libinput alike.
+char QtWindowSystem::LetterInPlace(const QKeyEvent& press) const {
+  static constexpr quint32 kFirstKeys[] = {24, 38, 52};
+  return LetterOfRows(press.nativeScanCode(), kFirstKeys);
 }

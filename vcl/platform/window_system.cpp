@@ -7,6 +7,9 @@
 namespace {
 
 std::unique_ptr<WindowSystem> ForPlatform(const QString& platform) {
+#ifdef _WIN32
+  if (platform == u"windows") return MakeWindowsWindowSystem();
+#endif
 #ifdef TM_X11
   if (platform == u"xcb") return MakeX11WindowSystem();
 #endif

@@ -10,6 +10,7 @@
 #include "vcl/types.h"
 #include "vcl/windows.h"
 
+class QWidget;
 class TWinControl;
 class TControlPainter;
 struct DfmProperty;
@@ -177,8 +178,8 @@ class TWinControl : public TControl {
   // draws itself, for instance.
   virtual TPoint ClientOffset() const { return {}; }
 
-  // The control's window, which the library's own code works through.
-  HWND Handle() const { return handle_; }
+  // The control's window as the system knows it.
+  HWND Handle() const;
 
   // The caption of the label that names this control, where it has no name of its own.
   void SetAccessibleLabel(const std::string& text);
@@ -187,7 +188,7 @@ class TWinControl : public TControl {
 
  protected:
   // The control takes ownership of the widget.
-  TWinControl(TComponent* AOwner, HWND window);
+  TWinControl(TComponent* AOwner, QWidget* widget);
 
   void BoundsChanged() override;
   void ColorChanged() override;
@@ -202,8 +203,9 @@ class TWinControl : public TControl {
   void PlaceWidget();
   void UpdateTabOrder();
   friend class TControl;
+  friend QWidget* WidgetOf(const TWinControl& control);
 
-  HWND handle_;
+  QWidget* widget_;
   std::vector<TControl*> controls_;
   bool aligning_ = false;
   int tabOrder_ = -1;

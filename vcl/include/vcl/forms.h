@@ -19,10 +19,6 @@ inline constexpr TModalResult mrNone = 0;
 inline constexpr TModalResult mrOk = 1;
 inline constexpr TModalResult mrCancel = 2;
 
-// Answers of the hit test for a point of a window.
-inline constexpr int HTCLIENT = 1;
-inline constexpr int HTCAPTION = 2;
-
 struct TWMNCHitTest {
   int XPos = 0;  // client coordinates
   int YPos = 0;

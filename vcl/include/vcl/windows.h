@@ -1,6 +1,26 @@
 #pragma once
 
-// The few system services that the windows call, in the shape the program was written against.
+// The few system services that the windows call, in the shape the program was written against:
+// on Windows the system's own, elsewhere the library's stand-ins below.
+
+#ifdef _WIN32
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After the declarations it builds on.
+#include <shellapi.h>
+
+// The library's own members of these names (TCanvas::TextOut, TApplication::MessageBox) are
+// not the system's character-set macros.
+#undef TextOut
+#undef MessageBox
+
+#else
 
 #include <cstdint>
 #include <vector>
@@ -51,6 +71,10 @@ inline constexpr WORD VK_INSERT = 0x2D;
 inline constexpr WORD VK_DELETE = 0x2E;
 inline constexpr WORD VK_F1 = 0x70;  // VK_F1 + 11 is F12
 
+// Answers of the hit test for a point of a window.
+inline constexpr int HTCLIENT = 1;
+inline constexpr int HTCAPTION = 2;
+
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;
 using HINSTANCE = std::intptr_t;
@@ -62,3 +86,5 @@ inline constexpr HINSTANCE SE_ERR_NOASSOC = 31;
 // takes it, the user is told in the error box.
 HINSTANCE ShellExecuteA(HWND owner, const char* operation, const char* file, const char* parameters,
                         const char* directory, int showCommand);
+
+#endif

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "kernel/desktop_opener.h"
+#include "kernel/linux/desktop_opener.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
 #include "kernel/sleep_work.h"
@@ -115,9 +115,4 @@ HINSTANCE ShellExecuteA(HWND, const char* operation, const char* file, const cha
   if (OpenWithDesktop(link, [link] { TellNoProgram(link); })) return 33;
   TellNoProgram(link);
   return SE_ERR_NOASSOC;
-}
-
-Seams& CurrentSeams() {
-  static Seams seams;
-  return seams;
 }

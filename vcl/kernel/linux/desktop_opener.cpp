@@ -1,13 +1,10 @@
-#include "kernel/desktop_opener.h"
+#include "kernel/linux/desktop_opener.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QUrl>
 #include <utility>
 
-#ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/pidfd.h>
@@ -52,11 +49,3 @@ bool OpenWithDesktop(const std::string& file, std::function<void()> failed) {
   if (started && QCoreApplication::instance()) WatchEnd(pid, std::move(failed));
   return started;
 }
-
-#else
-
-bool OpenWithDesktop(const std::string& file, std::function<void()>) {
-  return QDesktopServices::openUrl(QUrl(QString::fromStdString(file)));
-}
-
-#endif

@@ -1,0 +1,6 @@
+#include "kernel/seams.h"
+
+Seams& CurrentSeams() {
+  static Seams seams;
+  return seams;
+}

@@ -1,0 +1,64 @@
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "accessibility/accessibility.h"
+#include "platform/window_systems.h"
+#include "vcl/forms.h"
+#include "vcl/windows.h"
+
+namespace {
+
+// The form's hit test answers the system's own: where it says the caption, the system moves the
+// window by the drag as it moves any window by its title bar. Only the form's bare surface is
+// asked; its windowed children take their own mouse input, and a form that a modal one blocks
+// is left to the toolkit.
+class HitTestFilter : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray&, void* message, qintptr* result) override {
+    const MSG& msg = *static_cast<const MSG*>(message);
+    if (msg.message != WM_NCHITTEST) return false;
+    QWidget* window = QWidget::find(reinterpret_cast<WId>(msg.hwnd));
+    auto* form = window ? dynamic_cast<TForm*>(ControlOfSurface(window)) : nullptr;
+    if (!form || !window->isWindow()) return false;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return false;
+    POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+    if (!ScreenToClient(msg.hwnd, &at)) return false;
+    const QPoint local = (QPointF(at.x, at.y) / window->devicePixelRatioF()).toPoint();
+    if (window->childAt(local)) return false;
+    const TPoint offset = form->ClientOffset();
+    TWMNCHitTest hit{local.x() - offset.X, local.y() - offset.Y, 0};
+    form->WMNCHitTest(hit);
+    if (hit.Result != HTCAPTION) return false;
+    *result = HTCAPTION;
+    return true;
+  }
+};
+
+// Windows cuts a window's shape by its region, draws the dialogs' title bars and moves a window
+// whose hit test says the caption.
+class WindowsWindowSystem : public QtWindowSystem {
+ public:
+  WindowsWindowSystem() { QCoreApplication::instance()->installNativeEventFilter(&hitTest_); }
+  ~WindowsWindowSystem() override {
+    if (QCoreApplication::instance())
+      QCoreApplication::instance()->removeNativeEventFilter(&hitTest_);
+  }
+
+  // Places are the keyboard's scan codes, as Qt hands them on from the key's message.
+  char LetterInPlace(const QKeyEvent& press) const override {
+    static constexpr quint32 kFirstCodes[] = {0x10, 0x1E, 0x2C};
+    return LetterOfRows(press.nativeScanCode(), kFirstCodes);
+  }
+
+ private:
+  HitTestFilter hitTest_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowSystem> MakeWindowsWindowSystem() {
+  return std::make_unique<WindowsWindowSystem>();
+}
