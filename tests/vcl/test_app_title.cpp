@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TitleCase{"Program", "/usr/bin/TiskaroMervane", "Tiskaromervane"},
                       TitleCase{"UpperCaseWithExtension", "/opt/ABC.EXE", "Abc"},
                       TitleCase{"CutAtTheFirstDot", "/home/u/my.app.exe", "my"},
+                      TitleCase{"WindowsProgram", "TiskaroMervane.exe", "Tiskaromervane"},
                       TitleCase{"NoDirectory", "Tool", "Tool"},
                       TitleCase{"LeadingDotKeepsTheName", "/tmp/.hidden", ".hidden"},
                       TitleCase{"OnlyADot", "/tmp/.", "."},

@@ -26,6 +26,7 @@ statement() {
     changelog) echo '^tiskaromervane \(([^)]*)\) .*$' ;;
     about.dfm) echo "^ *Caption = 'version (.*)'\$" ;;
     version.h) echo '^#define TM_VERSION "(.*)"$' ;;
+    TiskaroMervane.rc) echo '^ *VALUE "FileVersion", "(.*)"$' ;;
   esac
 }
 first_stated() {  # FILE PATTERN

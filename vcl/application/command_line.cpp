@@ -1,12 +1,12 @@
 #include "vcl/command_line.h"
 
-#include "application/executable_path.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "application/installed_files.h"
 
 namespace {
 
@@ -42,16 +42,11 @@ std::string_view FileName(const char* path) {
   return whole.substr(whole.rfind('/') + 1);
 }
 
-// The prefix the program is installed under, whatever it was: the folder above its own.
-std::filesystem::path InstallationPrefix(const char* argv0) {
-  return ExecutablePath(argv0).parent_path().parent_path();
-}
-
 std::string Usage(const CommandLineTexts& texts, const char* argv0) {
   std::string usage = RussianMessages() ? texts.usageRussian : texts.usageEnglish;
   const std::string_view token = "{manual}";
   if (const size_t at = usage.find(token); at != usage.npos)
-    usage.replace(at, token.size(), (InstallationPrefix(argv0) / texts.manual).string());
+    usage.replace(at, token.size(), InstalledFile(argv0, texts.manual).string());
   return usage;
 }
 

@@ -5,7 +5,8 @@
 
 // What the program says about itself on its command line, in Russian and in English. In the
 // usages, "{manual}" stands for where the manual is: `manual`, a path under the installation
-// prefix, taken from where the program itself lies (bin/ under that prefix).
+// prefix, taken from where the program itself lies (bin/ under that prefix); on Windows the
+// file of that name beside the program.
 struct CommandLineTexts {
   std::string version;
   std::string usageRussian;

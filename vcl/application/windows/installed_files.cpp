@@ -1,7 +1,9 @@
 #include <string>
 
-#include "application/executable_path.h"
+#include "application/installed_files.h"
 #include "vcl/windows.h"
+
+namespace {
 
 // The module's file name, grown until it fits: a path may be longer than MAX_PATH.
 std::filesystem::path ExecutablePath(const char* argv0) {
@@ -14,4 +16,11 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   }
   std::error_code error;
   return std::filesystem::absolute(argv0 ? argv0 : "", error);
+}
+
+}  // namespace
+
+// Beside the program, by its name alone: a Windows program's folder holds all it installs.
+std::filesystem::path InstalledFile(const char* argv0, const std::filesystem::path& underPrefix) {
+  return ExecutablePath(argv0).parent_path() / underPrefix.filename();
 }
