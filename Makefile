@@ -1,5 +1,6 @@
 # make test: install what is missing, build, run every test; all but the end-to-end ones again
-#            built with the sanitizers (make heavy runs those too).
+#            built with the sanitizers (make heavy runs those too); then make windows and the
+#            tests of its build tree, build-mingw, under Wine (the label windows).
 # make run:  install what building and running need, build the program, start it.
 # make package: the Debian package, tiskaromervane_VERSION_ARCH.deb in the build folder.
 # make heavy: sanitizers, soak, valgrind and fuzzing (FUZZ_SECONDS per fuzz target).
@@ -26,6 +27,9 @@ build: setup
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	tools/sanitized.sh $(BUILD) $(JOBS) -LE e2e
+	$(MAKE) windows
+	cmake --build build-mingw -j $(JOBS)
+	ctest --test-dir build-mingw -L windows --output-on-failure -j $(JOBS)
 
 # The program alone, without the test packages; a build folder that has the tests keeps them.
 run:
@@ -54,7 +58,7 @@ mutants: build
 	tools/mutants.sh $(JOBS)
 
 # The sanitizer and fuzzing builds of make test and make heavy, the screenshot of make run, and
-# the Windows build and folder of make windows.
+# the Windows build and folder of make windows and make test.
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz out build-mingw build-windows
 

@@ -1,8 +1,10 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/startup.h"
@@ -111,6 +113,7 @@ TEST_F(StartupTest, TheSplashIsTheSizeOfItsPicture) {
 // fault's one line, as a start without a display does, not with an abort.
 TEST(StartupDeathTest, AFaultInADescriptionEndsTheProgramWithItsLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string line = "Tiskaromervane: main.dfm:2:3: unknown property 'Lef' of TfrmMain\n";
   EXPECT_EXIT(
       {
         vt::SetFormDescription("main.dfm", "object frmMain: TfrmMain\n  Lef = 0\nend\n");
@@ -119,7 +122,8 @@ TEST(StartupDeathTest, AFaultInADescriptionEndsTheProgramWithItsLine) {
       },
       ::testing::ExitedWithCode(1),
       // The toolkit may warn before, on the offscreen platform; the program's line ends it.
-      "(^|\n)Tiskaromervane: main\\.dfm:2:3: unknown property 'Lef' of TfrmMain\n$");
+      // Matched without a regular expression: on Windows GoogleTest knows only simple ones.
+      ::testing::AnyOf(::testing::Eq(line), ::testing::EndsWith("\n" + line)));
 }
 
 // The About box, shown modally from the running main window.

@@ -1,3 +1,4 @@
+#include <QtCore/QLocale>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -29,6 +30,8 @@ void PrintTo(const SeenKey& seen, std::ostream* out) {
 class KeyPreviewTest : public ControlTest {
  protected:
   void SetUp() override {
+    // Day first, in the program's locale, whatever the system's: the arrows step the day.
+    QLocale::setDefault(QLocale("ru_RU"));
     picker_ = Place<TDateTimePicker>(86, 60, 137, 21);
     picker_->SetDate(kBorn);
     Form().OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) {
@@ -40,7 +43,9 @@ class KeyPreviewTest : public ControlTest {
     picker_->SetFocus();
     vt::ProcessEvents();
   }
+  void TearDown() override { QLocale::setDefault(saved_); }
 
+  QLocale saved_;
   TDateTimePicker* picker_ = nullptr;
   std::vector<SeenKey> seen_;
 };

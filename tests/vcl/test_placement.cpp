@@ -24,8 +24,10 @@ const QRect kRight(1024, 0, 1280, 1024);
 class PlacementTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // A file of each test's own: the tests run side by side, each in a process of its own.
-    path_ = ::testing::TempDir() + "tm-two-screens-" + std::to_string(getpid()) + ".json";
+    // A file of each test's own: the tests run side by side, each in a process of its own. In the
+    // working folder, named without a colon: the platform's arguments end at each, and a path on
+    // Windows begins with its drive's.
+    path_ = "tm-two-screens-" + std::to_string(getpid()) + ".json";
     std::ofstream(path_) << R"({"screens": [
         {"name": "primary", "x": 0, "y": 0, "width": 1024, "height": 768},
         {"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 1024}]})";

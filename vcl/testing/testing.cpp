@@ -120,11 +120,6 @@ std::unique_ptr<TBitmap> Grab(TWinControl& window) {
   return bitmap;
 }
 
-bool ShapeContains(TForm& form, int x, int y) {
-  const QRegion mask = WidgetOf(form)->mask();
-  return mask.isEmpty() ? WidgetOf(form)->rect().contains(x, y) : mask.contains(QPoint(x, y));
-}
-
 bool HasFocus(TWinControl& control) {
   QWidget* focus = QApplication::focusWidget();
   return focus && (focus == WidgetOf(control) || WidgetOf(control)->isAncestorOf(focus));
