@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "application/console.h"
+#include "application/file_name.h"
 #include "application/installed_files.h"
 
 namespace {
@@ -37,11 +39,6 @@ std::string_view OptionName(std::string_view argument) {
   return argument;
 }
 
-std::string_view FileName(const char* path) {
-  const std::string_view whole = path ? path : "";
-  return whole.substr(whole.rfind('/') + 1);
-}
-
 std::string Usage(const CommandLineTexts& texts, const char* argv0) {
   std::string usage = RussianMessages() ? texts.usageRussian : texts.usageEnglish;
   const std::string_view token = "{manual}";
@@ -59,6 +56,7 @@ bool OneOf(std::string_view name, const auto& names) {
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandLineTexts& texts) {
+  if (argc > 1) ReachStartingConsole();
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--version" || argument == "-v") {
@@ -77,7 +75,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const CommandLineTex
       ++i;
       continue;
     }
-    const std::string program(FileName(argv[0]));
+    const std::string program = FileNameOf(argv[0] ? argv[0] : "");
     if (RussianMessages())
       std::fprintf(stderr, "%s: неизвестный параметр «%s»\n", program.c_str(), argv[i]);
     else

@@ -55,7 +55,7 @@ class DefaultButtonKeys : public QObject {
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TButton>("TButton");
 
-TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, new QPushButton) {
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner, ControlWidgetOf(new QPushButton)) {
   SetTabStop(true);
   QPushButton* button = PushButtonOf(*this);
   QObject::connect(button, &QPushButton::clicked, [this] { Dispatch([this] { Click(); }); });

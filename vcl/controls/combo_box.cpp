@@ -18,7 +18,7 @@ PickList* ListOf(const TComboBox& combo) {
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TComboBox>("TComboBox");
 
-TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, new PickList) {
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner, ControlWidgetOf(new PickList)) {
   SetTabStop(true);
   SetColor(clWindow);
   SetDropDownCount(dropDownCount_);

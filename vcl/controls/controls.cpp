@@ -150,12 +150,13 @@ void TGraphicControl::Invalidate() {
   WidgetOf(*Parent())->update(Left() + offset.X, Top() + offset.Y, Width(), Height());
 }
 
-TWinControl::TWinControl(TComponent* AOwner, QWidget* widget) : TControl(AOwner), widget_(widget) {
-  widget_->setFocusPolicy(Qt::NoFocus);
+TWinControl::TWinControl(TComponent* AOwner, ControlWidget* widget)
+    : TControl(AOwner), widget_(widget) {
+  WidgetOf(*this)->setFocusPolicy(Qt::NoFocus);
 }
 
 HWND TWinControl::Handle() const {
-  return HandleOf(widget_);
+  return HandleOf(WidgetOf(*this));
 }
 
 // Children outlive their parent here when another component owns them; they are only let go.

@@ -311,7 +311,8 @@ std::optional<TDate> ParseDate(std::string_view text) {
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TDateTimePicker>("TDateTimePicker");
 
-TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TWinControl(AOwner, new DateField) {
+TDateTimePicker::TDateTimePicker(TComponent* AOwner)
+    : TWinControl(AOwner, ControlWidgetOf(new DateField)) {
   SetTabStop(true);
   SetColor(clWindow);
   QObject::connect(FieldOf(*this), &QDateEdit::dateChanged, [this] {

@@ -27,7 +27,8 @@ void PaintFrame(TControlPainter& painter, const TRect& r, TBevelCut cut) {
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TPanel>("TPanel");
 
-TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner, CreateSurfaceWidget(this)) {}
+TPanel::TPanel(TComponent* AOwner)
+    : TWinControl(AOwner, ControlWidgetOf(CreateSurfaceWidget(this))) {}
 
 void TPanel::SetBevelOuter(TBevelCut cut) {
   bevelOuter_ = cut;

@@ -12,7 +12,7 @@
 #include "kernel/seams.h"
 #include "vcl/sysutils.h"
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, CreateSurfaceWidget(this)) {
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, ControlWidgetOf(CreateSurfaceWidget(this))) {
   AttachSurfaceForm(WidgetOf(*this), this);
   TControl::SetVisible(false);
 }

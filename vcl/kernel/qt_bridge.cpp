@@ -8,19 +8,15 @@
 #include <QWidget>
 
 #include "vcl/controls.h"
-#include "vcl/sysutils.h"
 
 QColor ToQColor(TColor color) {
   const TColor rgb = ColorToRGB(color);
   return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
-// The faces the forms name, mapped to installed families of like metrics.
 QFont ToQFont(const TFont& font) {
   QFont result;
-  const bool serif = SameText(font.Name(), "Times New Roman");
-  result.setFamilies(serif ? QStringList{"Liberation Serif", "DejaVu Serif"}
-                           : QStringList{"Liberation Sans", "Arimo", "DejaVu Sans"});
+  result.setFamilies(FamiliesOfFace(font.Name()));
   result.setPixelSize(font.PixelHeight());
   result.setBold(font.Style() & fsBold);
   result.setItalic(font.Style() & fsItalic);
@@ -35,7 +31,11 @@ TPoint TextExtent(const TFont& font, const std::string& text) {
 }
 
 QWidget* WidgetOf(const TWinControl& control) {
-  return control.widget_;
+  return reinterpret_cast<QWidget*>(control.Widget());
+}
+
+ControlWidget* ControlWidgetOf(QWidget* widget) {
+  return reinterpret_cast<ControlWidget*>(widget);
 }
 
 bool HasWindowFrame(const QWidget* window) {

@@ -10,7 +10,8 @@
 #include "vcl/types.h"
 #include "vcl/windows.h"
 
-class QWidget;
+// The toolkit's widget of a windowed control, opaque outside the library.
+struct ControlWidget;
 class TWinControl;
 class TControlPainter;
 struct DfmProperty;
@@ -180,6 +181,7 @@ class TWinControl : public TControl {
 
   // The control's window as the system knows it.
   HWND Handle() const;
+  ControlWidget* Widget() const { return widget_; }
 
   // The caption of the label that names this control, where it has no name of its own.
   void SetAccessibleLabel(const std::string& text);
@@ -188,7 +190,7 @@ class TWinControl : public TControl {
 
  protected:
   // The control takes ownership of the widget.
-  TWinControl(TComponent* AOwner, QWidget* widget);
+  TWinControl(TComponent* AOwner, ControlWidget* widget);
 
   void BoundsChanged() override;
   void ColorChanged() override;
@@ -203,9 +205,8 @@ class TWinControl : public TControl {
   void PlaceWidget();
   void UpdateTabOrder();
   friend class TControl;
-  friend QWidget* WidgetOf(const TWinControl& control);
 
-  QWidget* widget_;
+  ControlWidget* widget_;
   std::vector<TControl*> controls_;
   bool aligning_ = false;
   int tabOrder_ = -1;

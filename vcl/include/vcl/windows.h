@@ -16,9 +16,12 @@
 #include <shellapi.h>
 
 // The library's own members of these names (TCanvas::TextOut, TApplication::MessageBox) are
-// not the system's character-set macros.
+// not the system's character-set macros, and its colour functions (graphics.h) not its macros.
 #undef TextOut
 #undef MessageBox
+#undef GetRValue
+#undef GetGValue
+#undef GetBValue
 
 #else
 

@@ -6,6 +6,7 @@
 
 #include "accessibility/accessibility.h"
 #include "platform/window_systems.h"
+#include "platform/windows/scaled_regions.h"
 #include "vcl/forms.h"
 #include "vcl/windows.h"
 
@@ -37,14 +38,18 @@ class HitTestFilter : public QAbstractNativeEventFilter {
   }
 };
 
-// Windows cuts a window's shape by its region, draws the dialogs' title bars and moves a window
-// whose hit test says the caption.
+// Windows cuts a window's shape by its region (scaled with the window), draws the dialogs' title
+// bars and moves a window whose hit test says the caption.
 class WindowsWindowSystem : public QtWindowSystem {
  public:
-  WindowsWindowSystem() { QCoreApplication::instance()->installNativeEventFilter(&hitTest_); }
+  WindowsWindowSystem() {
+    QCoreApplication::instance()->installNativeEventFilter(&hitTest_);
+    QCoreApplication::instance()->installNativeEventFilter(&regions_);
+  }
   ~WindowsWindowSystem() override {
-    if (QCoreApplication::instance())
-      QCoreApplication::instance()->removeNativeEventFilter(&hitTest_);
+    if (!QCoreApplication::instance()) return;
+    QCoreApplication::instance()->removeNativeEventFilter(&hitTest_);
+    QCoreApplication::instance()->removeNativeEventFilter(&regions_);
   }
 
   // Places are the keyboard's scan codes, as Qt hands them on from the key's message.
@@ -55,6 +60,7 @@ class WindowsWindowSystem : public QtWindowSystem {
 
  private:
   HitTestFilter hitTest_;
+  ScaledRegions regions_;
 };
 
 }  // namespace
