@@ -78,6 +78,8 @@ def word_footprint(verdict):
 class Session:
     """One run of the program, with what the cases share."""
 
+    program_class = Program
+
     def __init__(self, setup, program, render_chart, source_dir, wayland=None, trace=False):
         self.setup = setup
         self.program_path = program
@@ -88,8 +90,8 @@ class Session:
         traced = {"WAYLAND_DEBUG": "client"} if setup == "wayland" or trace else {}
         if wayland is None:
             wayland = setup.startswith("wayland")
-        self.program = Program(program, wayland=wayland, LANG="ru_RU.UTF-8",
-                               LC_ALL="", **traced)
+        self.program = self.program_class(program, wayland=wayland, LANG="ru_RU.UTF-8",
+                                          LC_ALL="", **traced)
         self.mother_month = MOTHER_MONTH
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-charts-")
 
@@ -114,8 +116,7 @@ class Session:
     def pick_and_check(self, window, keys, month, delay=60):
         """Presses keys in the month list and checks that the month's result is shown."""
         expected, verdict, days = self.expected_chart(month)
-        shown_in, empty = {"boy": (BOY_LABEL, GIRL_LABEL), "girl": (GIRL_LABEL, BOY_LABEL)}[verdict]
-        labels = [BOY_LABEL.moved(-CHART.x, -CHART.y), GIRL_LABEL.moved(-CHART.x, -CHART.y)]
+        own, other = self.word_areas(verdict)
         what = f"month {month} ({days} days, {verdict})"
         key(*keys, delay=delay)
         area = CHART.moved(window.rect.x, window.rect.y)
@@ -123,23 +124,32 @@ class Session:
 
         def chart_shown():
             last["chart"] = screenshot().crop(area)
-            return not last["chart"].differences(expected, skip=labels)
+            return not last["chart"].differences(expected, skip=(own, other))
 
         try:
             wait_for(chart_shown, f"the chart of {what}", 10)
         except Failure:
             self.save_drawn_chart(month)
-            check_same(last["chart"], expected, f"the chart of {what} on the screen", labels)
-        differences = last["chart"].differences(expected)  # now only inside the labels
-        own = shown_in.moved(-CHART.x, -CHART.y)
-        other = empty.moved(-CHART.x, -CHART.y)
-        word = {(x - own.x, y - own.y) for x, y in differences if own.contains(x, y)}
+            check_same(last["chart"], expected, f"the chart of {what} on the screen", (own, other))
+        differences = last["chart"].differences(expected)  # now only where the words go
+        self.check_word(verdict, last["chart"], expected,
+                        [p for p in differences if own.contains(*p)], own, what)
+        stray = [p for p in differences if other.contains(*p)]
+        check(not stray, f"{what}: the other verdict label is not empty ({len(stray)} pixels)")
+
+    def word_areas(self, verdict):
+        """Where the verdict's word goes in the chart, and where the other word would go."""
+        labels = {"boy": BOY_LABEL.moved(-CHART.x, -CHART.y),
+                  "girl": GIRL_LABEL.moved(-CHART.x, -CHART.y)}
+        return labels[verdict], labels["girl" if verdict == "boy" else "boy"]
+
+    def check_word(self, verdict, shown, expected, changed, area, what):
+        """The pixels that the word changed in its area are those its drawing changes."""
+        word = {(x - area.x, y - area.y) for x, y in changed}
         expected_word = word_footprint(verdict)
         check(word == expected_word, f"{what}: the word in its label changes {len(word)} pixels, "
               f"{len(word ^ expected_word)} of them or of the word's {len(expected_word)} not "
               f"where the word's do")
-        stray = [p for p in differences if other.contains(*p)]
-        check(not stray, f"{what}: the other verdict label is not empty ({len(stray)} pixels)")
 
     def restart(self, locale="ru_RU", arguments=()):
         """The program started again, in another locale or with the toolkit's options."""

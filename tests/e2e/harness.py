@@ -310,10 +310,10 @@ def drag(x, y, dx, dy, steps=10):
 class Program:
     """The program started as a user starts it, ended by its process id."""
 
-    def __init__(self, path, wayland=False, arguments=(), **variables):
+    def __init__(self, path, wayland=False, arguments=(), launcher=(), **variables):
         """On X11 the program gets a runtime folder of its own and no Wayland socket; on Wayland
         weston's runtime folder and socket, and no DISPLAY. The arguments are the toolkit's
-        options, such as -style."""
+        options, such as -style; the launcher is what starts the program, such as wine."""
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-")
         if wayland:
             environment = dict(os.environ, QT_QPA_PLATFORM="wayland", **variables)
@@ -327,7 +327,7 @@ class Program:
                 environment.pop(name, None)
         self.log_path = os.path.join(self.folder.name, "program.log")
         with open(self.log_path, "w") as log:
-            self.process = subprocess.Popen([os.path.abspath(path), *arguments],
+            self.process = subprocess.Popen([*launcher, os.path.abspath(path), *arguments],
                                             cwd=self.folder.name,
                                             env=environment, stdin=subprocess.DEVNULL,
                                             stdout=log, stderr=subprocess.STDOUT)

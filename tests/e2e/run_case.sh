@@ -12,10 +12,13 @@
 # headless weston, with a session bus and an AT-SPI bus of their own, as a desktop session
 # starts them. The setup silent-bus gives the program a session bus that takes connections and
 # never answers; stopped-bus a session bus with the AT-SPI bus on it, stopped (SIGSTOP) before
-# the program starts, its process id in SESSION_BUS_PID for the case to let it go on.
+# the program starts, its process id in SESSION_BUS_PID for the case to let it go on. The setup
+# wine runs the Windows program under Wine, on the Wine desktop of a copy of the prefix that
+# wine_prefix.sh made, from a copy of its runnable folder: PROGRAM is that folder, and in place
+# of RENDER_CHART comes the folder holding wine_windows.exe and the prefix, wine-prefix.
 # Usage: run_case.sh SETUP CASE PROGRAM RENDER_CHART, SETUP one of bare, wm, wayland,
 #        wayland-nested, dpi192, factor2, dpi144, screens, monitors, monitors-wm, small,
-#        small-wm, narrow, atspi, atspi-wayland, silent-bus, stopped-bus
+#        small-wm, narrow, atspi, atspi-wayland, silent-bus, stopped-bus, wine
 set -euo pipefail
 setup=$1
 case=$2
@@ -37,6 +40,8 @@ bus_pid=
 launcher_pid=
 scratch=$(mktemp -d)
 cleanup() {
+  # The Wine server of the case's own prefix, and every process it serves.
+  [ -z "${WINEPREFIX:-}" ] || wineserver -k 2>/dev/null || true
   stop_orca
   end_process "$launcher_pid"
   # A stopped process takes SIGTERM only once it goes on.
@@ -204,6 +209,23 @@ case "$setup" in
   mutter-wayland | mutter-x11 | kwin-wayland | kwin-x11 | sway | xfwm4)
     start_desktop "$setup" "$scratch" "$(dirname "$render_chart")/backdrop"
     cases=desktop_cases.py
+    ;;
+  wine)
+    [ -f "$program/TiskaroMervane.exe" ] || {
+      echo "no TiskaroMervane.exe in $program: make windows puts it there" >&2
+      exit 1
+    }
+    start_x -screen 0 1024x768x24 -dpi 96
+    cp -a "$render_chart/wine-prefix" "$scratch/prefix"
+    cp -a "$program" "$scratch/program"
+    program=$scratch/program/TiskaroMervane.exe
+    # Wine takes the locale of its formats from the first process, the server's: the users'.
+    export WINEPREFIX=$scratch/prefix WINEDEBUG=-all LANG=ru_RU.UTF-8 LC_ALL=
+    export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree,mshtml='
+    # The prefix's server started here, away from every pipe of the case and of ctest, which
+    # would wait for it; it stays until the cleanup ends it.
+    wineserver -p </dev/null >/dev/null 2>&1
+    cases=wine_cases.py
     ;;
   *)
     start_x
