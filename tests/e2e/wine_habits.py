@@ -60,7 +60,7 @@ def case_taskbar(session):
           "(programs/explorer/systray.c: sync_taskbar_buttons, paint_taskbar_button), and a "
           "window's icon is not told to another process (WM_GETICON answers 0, for NSIS's "
           "window too): the buttons are told by Windows' rule from the windows' owners and "
-          "styles, and the icon is not judged here")
+          "styles, and the icon by installer.program, where Wine hands it to the X server")
     key("Return")
     wait_for(lambda: session.program.geometry(box.id) is None, "the About box to close", 10)
 

@@ -13,7 +13,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from harness import (Failure, Rect, check, run, save_screenshot, screenshot,  # noqa: E402
                      wait_for)
-from cases import MAIN_SIZE, corner_faults  # noqa: E402
+from cases import MAIN_SIZE, SPLASH_SIZE, corner_faults  # noqa: E402
 
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TiskaroMervane"
 PRODUCT = "Tiskaro Mervane"
@@ -151,25 +151,64 @@ def case_install(session):
     check(first == f"{PRODUCT} {session.version}", f"the manual begins {first!r}")
 
 
-def main_window():
-    """The visible window of the main window's size, as its place and id; or None."""
+def window_sized(size):
+    """The visible window of the size, as its place and id; or None."""
     ids = run("xdotool", "search", "--onlyvisible", "--name", "", allow_failure=True)
     for window_id in ids.split():
         geometry = run("xdotool", "getwindowgeometry", "--shell", window_id, allow_failure=True)
         values = dict(line.split("=") for line in geometry.split())
-        if (int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))) == MAIN_SIZE:
-            return Rect(int(values["X"]), int(values["Y"]), *MAIN_SIZE), window_id
+        if (int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))) == size:
+            return Rect(int(values["X"]), int(values["Y"]), *size), window_id
     return None
 
 
+def window_icons(window_id):
+    """The window's icon as Wine hands it to the X server, which is the one Windows shows on
+    the task bar: {(width, height): ARGB values} of each picture."""
+    listing = run("xprop", "-id", window_id, "-notype", "32c", "_NET_WM_ICON", allow_failure=True)
+    check("=" in listing, f"the window has no icon: {listing.strip()}")
+    values = [int(v) for v in listing.split("=", 1)[1].replace(",", " ").split()]
+    icons = {}
+    while values:
+        width, height = values[0], values[1]
+        icons[(width, height)] = values[2:2 + width * height]
+        values = values[2 + width * height:]
+    return icons
+
+
+def check_icon(window_id, source_dir):
+    """The window's icon is the program's, each of its pictures that of the icon file."""
+    from PIL import Image
+    icons = window_icons(window_id)
+    check(icons, "the window's icon has no pictures")
+    for (width, height), pixels in icons.items():
+        with Image.open(os.path.join(source_dir, "ui/icon/MAINICON.ico")) as icon:
+            icon.size = (width, height)
+            expected = icon.convert("RGBA")
+        unlike = 0
+        for index, value in enumerate(pixels):
+            shown = ((value >> 16) & 255, (value >> 8) & 255, value & 255)
+            red, green, blue, alpha = expected.getpixel((index % width, index // width))
+            # Opaque where the file is: the colours of partly transparent pixels are blended.
+            if alpha == 255 and max(map(abs, (shown[0] - red, shown[1] - green,
+                                              shown[2] - blue))) > 2:
+                unlike += 1
+        check(unlike == 0, f"the window's {width} x {height} icon differs from the program's "
+              f"in {unlike} pixels")
+    print(f"the window's icon: the program's, {sorted(icons)}")
+
+
 def case_program(session):
-    """The installed program starts from its folder, shows its main window with the desktop in
-    its cut corners, and ends with exit code 0 on Ctrl+Q, leaving nothing running."""
+    """The installed program starts from its folder, shows the splash and then its main window
+    with the desktop in its cut corners, both with the program's icon, and ends with exit code 0
+    on Ctrl+Q, leaving nothing running."""
     session.install()
     program = subprocess.Popen(["wine", session.windows_home + r"\TiskaroMervane.exe"],
                                stdin=subprocess.DEVNULL)
     try:
-        rect, window_id = wait_for(main_window, "the main window", 60)
+        _, splash_id = wait_for(lambda: window_sized(SPLASH_SIZE), "the splash", 60)
+        check_icon(splash_id, session.source_dir)
+        rect, window_id = wait_for(lambda: window_sized(MAIN_SIZE), "the main window", 60)
         time.sleep(1)
         shot = os.path.join(session.folder, "main.png")
         save_screenshot(shot)
@@ -178,6 +217,7 @@ def case_program(session):
             shutil.copy(shot, os.path.join(keep, "installed-main.png"))
         faults = corner_faults(screenshot().crop(rect))
         check(not faults, f"{len(faults)} corner pixels wrong, first {faults[:3]}")
+        check_icon(window_id, session.source_dir)
         run("xdotool", "windowactivate", "--sync", window_id, allow_failure=True)
         run("xdotool", "key", "--window", window_id, "ctrl+q")
         code = program.wait(30)

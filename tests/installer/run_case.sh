@@ -33,4 +33,4 @@ wineboot -i >/dev/null 2>&1
 # A program that crashes ends its case instead of waiting behind Wine's crash dialog.
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
 wineserver -w
-python3 "$here/installer_cases.py" "$case" "$build_dir" "$version" "$source_dir" "$folder"
+/usr/bin/python3 "$here/installer_cases.py" "$case" "$build_dir" "$version" "$source_dir" "$folder"
