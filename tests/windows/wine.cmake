@@ -1,6 +1,6 @@
-# The test programs of the Windows build run under Wine (wine.sh), in a Wine prefix of this build
-# folder's own, with the DLLs where they are: Qt and libjpeg in the libraries' prefix, the
-# compiler's runtime beside the compiler.
+# The test programs of the Windows build run under Wine (wine.sh), in a Wine prefix of their own
+# in the build's tests folder, with the DLLs where they are: Qt and libjpeg in the libraries'
+# prefix, the compiler's runtime beside the compiler.
 set(tm_dll_folders ${TM_WINDOWS_PREFIX}/bin)
 foreach(dll libstdc++-6.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
@@ -13,8 +13,8 @@ foreach(dll libstdc++-6.dll libwinpthread-1.dll)
   list(APPEND tm_dll_folders ${folder})
 endforeach()
 list(JOIN tm_dll_folders : tm_dll_path)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh ${PROJECT_BINARY_DIR}/wine-prefix
-    ${tm_dll_path})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh
+    ${CMAKE_CURRENT_BINARY_DIR}/wine-prefix ${tm_dll_path})
 
 # Qt's offscreen platform on Windows finds fonts in one folder only, not the system's: the tests
 # are given that of the faces the forms are drawn with here.

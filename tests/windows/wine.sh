@@ -9,8 +9,9 @@ shift 2
 
 export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
-# No desktop entries of Wine's own; no offer to install .NET or the HTML engine.
-export WINEDLLOVERRIDES='winemenubuilder.exe=d;mscoree,mshtml='
+# No desktop entries of Wine's own; no offer to install .NET or the HTML engine; no link handed
+# on to the host's browser by a test that leaves the system's ShellExecuteA in place.
+export WINEDLLOVERRIDES='winemenubuilder.exe=d;winebrowser.exe=d;mscoree,mshtml='
 WINEPATH=
 IFS=: read -ra dirs <<<"$folders"
 for dir in "${dirs[@]}"; do WINEPATH+="${WINEPATH:+;}Z:${dir//\//\\}"; done
@@ -27,9 +28,12 @@ if [ ! -f "$prefix/.made" ]; then
   flock 9
   if [ ! -f "$prefix/.made" ]; then
     rm -rf "$prefix"
-    wineboot -i
+    # What Wine says as it makes the prefix is shown only where making it fails.
+    wineboot -i >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; exit 1; }
     # A program that crashes ends its test instead of waiting behind Wine's crash dialog.
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+    # Wine 8 makes a prefix that says Windows 7; Qt 6 runs on Windows 10 and later.
+    wine winecfg -v win10 >/dev/null
     wineserver -w
     touch "$prefix/.made"
   fi
