@@ -8,12 +8,14 @@
 # make windows-deps: the cross toolchain and the libraries for 64-bit Windows (tools/windows-deps.sh).
 # make windows: the program for 64-bit Windows in build-windows/, a folder that runs as it is
 #               wherever it is copied; its build tree, tests included, is build-mingw/.
+# make windows-installer: make windows, then in build-mingw/ the setup program of that folder,
+#                         TiskaroMervane-VERSION-setup.exe, and TiskaroMervane-VERSION-portable.zip.
 # make bench-startup: start-up, memory and idle measurements beside an empty Qt window and a
 #                     stock-widget program.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup build test run package bench bench-startup heavy mutants windows-deps windows clean
+.PHONY: all setup build test run package bench bench-startup heavy mutants windows-deps windows windows-installer clean
 
 all: build
 
@@ -75,3 +77,6 @@ windows:
 	cmake --build build-mingw -j $(JOBS) --target TiskaroMervane
 	rm -rf build-windows
 	cmake --install build-mingw --prefix build-windows
+
+windows-installer: windows
+	cmake --build build-mingw -j $(JOBS) --target windows_installer

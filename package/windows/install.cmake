@@ -2,9 +2,20 @@
 # with every library it loads that Windows does not bring, Qt's plug-ins for the windows and
 # their style, and the manual beside the program, where its message sends the user; all of it
 # stripped of its symbols.
+# The texts as Notepad reads them: lines ended by CR LF, UTF-8 marked by its byte-order mark
+# (Notepad before Windows 10 1903 reads unmarked text in the ANSI code page).
+function(tm_windows_text source output)
+  file(READ ${source} text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  string(ASCII 239 187 191 byte_order_mark)
+  file(WRITE ${output} "${byte_order_mark}${text}")
+endfunction()
+set(tm_texts ${PROJECT_BINARY_DIR}/package/windows)
+tm_windows_text(${PROJECT_BINARY_DIR}/docs/readme.txt ${tm_texts}/readme.txt)
+tm_windows_text(${PROJECT_SOURCE_DIR}/package/copyright ${tm_texts}/copyright.txt)
+
 install(TARGETS TiskaroMervane RUNTIME DESTINATION .)
-install(FILES ${PROJECT_BINARY_DIR}/docs/readme.txt DESTINATION .)
-install(FILES package/copyright DESTINATION . RENAME copyright.txt)
+install(FILES ${tm_texts}/readme.txt ${tm_texts}/copyright.txt DESTINATION .)
 
 # What the program and the plug-ins import beyond the system's own libraries (objdump -p lists
 # them): Qt's, libjpeg, and the compiler's runtime, which lies beside libstdc++ and
@@ -29,3 +40,5 @@ install(CODE [[
   file(GLOB_RECURSE tm_binaries "${CMAKE_INSTALL_PREFIX}/*.exe" "${CMAKE_INSTALL_PREFIX}/*.dll")
   execute_process(COMMAND "${tm_strip}" --strip-unneeded ${tm_binaries} COMMAND_ERROR_IS_FATAL ANY)
 ]])
+
+include(package/windows/installer.cmake)

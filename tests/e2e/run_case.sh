@@ -15,10 +15,13 @@
 # the program starts, its process id in SESSION_BUS_PID for the case to let it go on. The setup
 # wine runs the Windows program under Wine, on the Wine desktop of a copy of the prefix that
 # wine_prefix.sh made, from a copy of its runnable folder: PROGRAM is that folder, and in place
-# of RENDER_CHART comes the folder holding wine_windows.exe and the prefix, wine-prefix.
+# of RENDER_CHART comes the folder holding wine_windows.exe and the prefix, wine-prefix. The
+# setups wine-habits, wine-dpi144 and wine-dpi192 run the Windows habits' cases the same way,
+# the last two with the display scaled to 150 % or 200 % (Wine's LogPixels 144 or 192).
 # Usage: run_case.sh SETUP CASE PROGRAM RENDER_CHART, SETUP one of bare, wm, wayland,
 #        wayland-nested, dpi192, factor2, dpi144, screens, monitors, monitors-wm, small,
-#        small-wm, narrow, atspi, atspi-wayland, silent-bus, stopped-bus, wine
+#        small-wm, narrow, atspi, atspi-wayland, silent-bus, stopped-bus, wine, wine-habits,
+#        wine-dpi144, wine-dpi192
 set -euo pipefail
 setup=$1
 case=$2
@@ -210,7 +213,7 @@ case "$setup" in
     start_desktop "$setup" "$scratch" "$(dirname "$render_chart")/backdrop"
     cases=desktop_cases.py
     ;;
-  wine)
+  wine | wine-habits | wine-dpi144 | wine-dpi192)
     [ -f "$program/TiskaroMervane.exe" ] || {
       echo "no TiskaroMervane.exe in $program: make windows puts it there" >&2
       exit 1
@@ -226,6 +229,14 @@ case "$setup" in
     # would wait for it; it stays until the cleanup ends it.
     wineserver -p </dev/null >/dev/null 2>&1
     cases=wine_cases.py
+    if [ "$setup" != wine ]; then
+      cases=wine_habits.py
+      # The display's scaling, which Wine reads of the user's desktop settings.
+      dpi=${setup#wine-dpi}
+      [ "$dpi" = "$setup" ] ||
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+          >/dev/null 2>&1
+    fi
     ;;
   *)
     start_x
