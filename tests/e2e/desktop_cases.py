@@ -358,12 +358,7 @@ def case_minimise(session):
     session.pick_and_check(Window(place), ["Down"], 1)
 
 
-def case_exit(session):
-    """Ctrl+Q ends the program with exit code 0."""
-    session.main_window()
-    key("ctrl+q")
-    code = session.program.exit_code(15)
-    check(code == 0, f"the program ended with exit code {code}")
+case_exit = cases.exit_story(lambda session, place: key("ctrl+q"))
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
