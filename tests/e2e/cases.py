@@ -340,22 +340,30 @@ def case_drag(session):
                   f"a drag from {what} moved the window")
 
 
-def case_manual(session):
-    """The manual button acts on its release, not while it is held; its message box, captioned
-    with the application title, closes on Enter, and the month list has the focus again."""
-    window = session.main_window()
+def release_manual_button(session, window):
+    """The manual button acts on its release, not while it is held."""
     move_pointer(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
     run("xdotool", "mousedown", "1")
     stays(lambda: len(session.program.windows()) == 1, "a message box opened on the press")
     run("xdotool", "mouseup", "1")
-    manual_box_closes_on_enter(session, window)
 
 
-def case_key_manual(session):
-    """F1 in the month list opens the manual's message box as its button does."""
-    window = session.main_window()
-    key("F1")
-    manual_box_closes_on_enter(session, window)
+# The ways the manual's message box is opened, each a case: its button, and F1 in the month list.
+MANUAL_OPENINGS = {
+    "manual": release_manual_button,
+    "key_manual": lambda session, window: key("F1"),
+}
+
+
+def manual_story(open_box):
+    def case(session):
+        """The manual's message box, captioned with the application title, closes on Enter,
+        and the month list has the focus again."""
+        window = session.main_window()
+        open_box(session, window)
+        manual_box_closes_on_enter(session, window)
+
+    return case
 
 
 def manual_message():
@@ -736,6 +744,7 @@ def case_mail_no_program(session):
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+CASES.update({name: manual_story(way) for name, way in MANUAL_OPENINGS.items()})
 CASES.update({name: about_story(way) for name, way in ABOUT_OPENINGS.items()})
 CASES.update({name: exit_story(way) for name, way in EXITS.items()})
 
