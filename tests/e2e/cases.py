@@ -340,22 +340,30 @@ def case_drag(session):
                   f"a drag from {what} moved the window")
 
 
-def case_manual(session):
-    """The manual button acts on its release, not while it is held; its message box, captioned
-    with the application title, closes on Enter, and the month list has the focus again."""
-    window = session.main_window()
+def release_manual_button(session, window):
+    """The manual button acts on its release, not while it is held."""
     move_pointer(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
     run("xdotool", "mousedown", "1")
     stays(lambda: len(session.program.windows()) == 1, "a message box opened on the press")
     run("xdotool", "mouseup", "1")
-    manual_box_closes_on_enter(session, window)
 
 
-def case_key_manual(session):
-    """F1 in the month list opens the manual's message box as its button does."""
-    window = session.main_window()
-    key("F1")
-    manual_box_closes_on_enter(session, window)
+# The ways the manual's message box is opened, each a case: its button, and F1 in the month list.
+MANUAL_OPENINGS = {
+    "manual": release_manual_button,
+    "key_manual": lambda session, window: key("F1"),
+}
+
+
+def manual_story(open_box):
+    def case(session):
+        """The manual's message box, captioned with the application title, closes on Enter,
+        and the month list has the focus again."""
+        window = session.main_window()
+        open_box(session, window)
+        manual_box_closes_on_enter(session, window)
+
+    return case
 
 
 def manual_message():
@@ -564,60 +572,63 @@ def about_box(session):
     return next((w for w in session.program.windows() if window_name(w.id) == ABOUT_CAPTION), None)
 
 
-def case_about(session):
-    """The About box opens from its button, closes on Enter and not on Escape, and opens again
-    where the user moved it."""
-    window = session.main_window()
-    button = (window.rect.x + ABOUT_BUTTON[0], window.rect.y + ABOUT_BUTTON[1])
-    click(*button)
-    box = wait_for(lambda: about_box(session), "the About box")
-    check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
-    # Under a window manager it is the frame that stands centred.
-    left, right, top, bottom = frame_extents(box.id)
-    frame = Rect(box.rect.x - left, box.rect.y - top, box.rect.width + left + right,
-                 box.rect.height + top + bottom)
-    check_centred(frame, "the About box")
-    move_pointer(1, 1)
-    key("Escape")
-    stays(lambda: window_geometry(box.id) == box.rect, "Escape closed the About box")
-    key("Return")
-    wait_for(lambda: window_geometry(box.id) is None, "the About box to close on Enter", 10)
-    session.pick_and_check(window, ["Down"], 1)
-
-    click(*button)
-    box = wait_for(lambda: about_box(session), "the About box again")
-    moved = box.rect.moved(-200, -150)
-    if session.setup == "wm":
-        drag(box.rect.x + 100, box.rect.y - top // 2, -200, -150)  # by the title bar
-    else:
-        run("xdotool", "windowmove", box.id, moved.x, moved.y)  # what a window manager does
-    wait_for(lambda: window_geometry(box.id) == moved, "the About box moved", 10)
-    move_pointer(1, 1)
-    key("Return")
-    wait_for(lambda: window_geometry(box.id) is None, "the moved About box to close", 10)
-    click(*button)
-    box = wait_for(lambda: about_box(session), "the About box the third time")
-    try:
-        wait_for(lambda: window_geometry(box.id) == moved, "the About box where it was moved", 5)
-    except Failure:
-        now = window_geometry(box.id)
-        raise Failure(f"the About box opened at {now and (now.x, now.y)}, "
-                      f"not where it was moved, ({moved.x}, {moved.y})") from None
-    move_pointer(1, 1)
-    key("Return")
-    wait_for(lambda: window_geometry(box.id) is None, "the About box to close", 10)
+def press_about_button(window):
+    click(window.rect.x + ABOUT_BUTTON[0], window.rect.y + ABOUT_BUTTON[1])
 
 
-def case_key_about(session):
-    """Shift+F1 in the mother's date opens the About box as its button does; it closes on
-    Enter and the month list has the focus again."""
-    window = session.main_window()
-    key("Tab", "shift+F1")
-    box = wait_for(lambda: about_box(session), "the About box")
-    check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
-    key("Return")
-    wait_for(lambda: window_geometry(box.id) is None, "the About box to close on Enter", 10)
-    session.pick_and_check(window, ["Down"], 1)
+# The ways the About box is opened, each a case: its button, and Shift+F1 in the mother's date
+# (the month list has the focus whenever it is asked for).
+ABOUT_OPENINGS = {
+    "about": press_about_button,
+    "key_about": lambda window: key("Tab", "shift+F1"),
+}
+
+
+def about_story(open_box):
+    def case(session):
+        """The About box opens, centred; it closes on Enter and not on Escape, the month list
+        has the focus again, and it opens again where the user moved it."""
+        window = session.main_window()
+        open_box(window)
+        box = wait_for(lambda: about_box(session), "the About box")
+        check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
+        # Under a window manager it is the frame that stands centred.
+        left, right, top, bottom = frame_extents(box.id)
+        frame = Rect(box.rect.x - left, box.rect.y - top, box.rect.width + left + right,
+                     box.rect.height + top + bottom)
+        check_centred(frame, "the About box")
+        move_pointer(1, 1)
+        key("Escape")
+        stays(lambda: window_geometry(box.id) == box.rect, "Escape closed the About box")
+        key("Return")
+        wait_for(lambda: window_geometry(box.id) is None, "the About box to close on Enter", 10)
+        session.pick_and_check(window, ["Down"], 1)
+
+        open_box(window)
+        box = wait_for(lambda: about_box(session), "the About box again")
+        moved = box.rect.moved(-200, -150)
+        if session.setup == "wm":
+            drag(box.rect.x + 100, box.rect.y - top // 2, -200, -150)  # by the title bar
+        else:
+            run("xdotool", "windowmove", box.id, moved.x, moved.y)  # what a window manager does
+        wait_for(lambda: window_geometry(box.id) == moved, "the About box moved", 10)
+        move_pointer(1, 1)
+        key("Return")
+        wait_for(lambda: window_geometry(box.id) is None, "the moved About box to close", 10)
+        open_box(window)
+        box = wait_for(lambda: about_box(session), "the About box the third time")
+        try:
+            wait_for(lambda: window_geometry(box.id) == moved, "the About box where it was moved",
+                     5)
+        except Failure:
+            now = window_geometry(box.id)
+            raise Failure(f"the About box opened at {now and (now.x, now.y)}, "
+                          f"not where it was moved, ({moved.x}, {moved.y})") from None
+        move_pointer(1, 1)
+        key("Return")
+        wait_for(lambda: window_geometry(box.id) is None, "the About box to close", 10)
+
+    return case
 
 
 def case_minimise(session):
@@ -648,29 +659,33 @@ def minimise_and_restore(session, window, minimise):
     session.pick_and_check(window, ["Down"], 2)
 
 
-def case_exit(session):
-    """The exit button ends the program with exit code 0."""
-    window = session.main_window()
+def press_exit_button(session, window):
     click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
-    code = session.program.exit_code(15)
-    check(code == 0, f"the program ended with exit code {code}")
 
 
-def case_key_exit(session):
-    """Ctrl+Q in the father's date ends the program with exit code 0, as the exit button does."""
-    session.main_window()
-    key("Tab", "Tab", "ctrl+q")
-    code = session.program.exit_code(15)
-    check(code == 0, f"the program ended with exit code {code}")
-
-
-def case_key_exit_russian(session):
-    """On a Russian layout Ctrl and the Q key (Й there) end the program all the same."""
-    session.main_window()
+def russian_ctrl_q(session, window):
     run("setxkbmap", "ru")
     key("ctrl+Cyrillic_shorti")
-    code = session.program.exit_code(15)
-    check(code == 0, f"the program ended with exit code {code}")
+
+
+# The ways the program is told to end, each a case: its exit button, Ctrl+Q in the father's
+# date, and on a Russian layout Ctrl and the Q key, Й there.
+EXITS = {
+    "exit": press_exit_button,
+    "key_exit": lambda session, window: key("Tab", "Tab", "ctrl+q"),
+    "key_exit_russian": russian_ctrl_q,
+}
+
+
+def exit_story(end):
+    def case(session):
+        """Told to end, the program ends with exit code 0."""
+        window = session.main_window()
+        end(session, window)
+        code = session.program.exit_code(15)
+        check(code == 0, f"the program ended with exit code {code}")
+
+    return case
 
 
 def case_destroyed(session):
@@ -729,6 +744,9 @@ def case_mail_no_program(session):
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
+CASES.update({name: manual_story(way) for name, way in MANUAL_OPENINGS.items()})
+CASES.update({name: about_story(way) for name, way in ABOUT_OPENINGS.items()})
+CASES.update({name: exit_story(way) for name, way in EXITS.items()})
 
 
 def main(cases=CASES, session_class=Session):

@@ -6,6 +6,7 @@ Usage: desktop_cases.py CASE SETUP PROGRAM RENDER_CHART SOURCE_DIR"""
 
 import re
 import time
+from dataclasses import dataclass
 
 import cases
 from cases import ABOUT_BUTTON, MINIMIZE_BUTTON, Session
@@ -13,10 +14,26 @@ from harness import (Failure, Rect, check, click, drag, frame_extents, key, move
                      screenshot, stays, tap, wait_for, window_name, window_state)
 from wayland_cases import FoundByPictures
 
-WAYLAND = {"mutter-wayland", "kwin-wayland", "sway"}
 REST = (4, 1016)  # where the pointer rests for every screenshot, away from every window
-# Starts that show a one-in-three fault of the splash with certainty near 98 %.
-SPLASH_STARTS = {"kwin-x11": 10}
+
+
+@dataclass(frozen=True)
+class Desktop:
+    """What differs from one desktop to the next; every case runs the same on each."""
+    wayland: bool
+    minimises: bool = True  # sway has no minimise: the window stays
+    dialogs_minimise: bool = False  # KWin on X11 gives every modal dialog a minimise
+    splash_starts: int = 3  # starts that show a one-in-three fault of the splash near 98 %
+
+
+DESKTOPS = {
+    "mutter-wayland": Desktop(wayland=True),
+    "mutter-x11": Desktop(wayland=False),
+    "kwin-wayland": Desktop(wayland=True),
+    "kwin-x11": Desktop(wayland=False, dialogs_minimise=True, splash_starts=10),
+    "sway": Desktop(wayland=True, minimises=False),
+    "xfwm4": Desktop(wayland=False),
+}
 
 
 def rest():
@@ -25,7 +42,8 @@ def rest():
 
 class DesktopSession(FoundByPictures, Session):
     def __init__(self, setup, program, render_chart, source_dir):
-        self.wayland = setup in WAYLAND
+        self.kind = DESKTOPS[setup]
+        self.wayland = self.kind.wayland
         self.program_path = program
         rest()
         self.desktop = screenshot()
@@ -82,7 +100,7 @@ def click_at(rect, point):
 
 def case_splash(session):
     """The splash shows its whole picture on every start, then the main window alone."""
-    starts = SPLASH_STARTS.get(session.setup, 3)
+    starts = session.kind.splash_starts
     for start in range(1, starts + 1):
         if start > 1:
             session.restart()
@@ -281,7 +299,7 @@ def check_about_frame(session, box):
 
 def check_dialog_actions(session, window_id, what):
     """The dialog is the main window's and modal, and offers no maximise, nor a minimise but
-    where KWin gives every modal dialog one."""
+    where the desktop gives every modal dialog one."""
     state = run("xprop", "-id", window_id, "WM_TRANSIENT_FOR", "_NET_WM_STATE")
     main = run("xdotool", "search", "--onlyvisible", "--pid", session.program.process.pid,
                "--classname", "TiskaroMervane")
@@ -290,7 +308,7 @@ def check_dialog_actions(session, window_id, what):
           f"{what} belongs to no window of the program: {state.strip()}")
     actions = run("xprop", "-id", window_id, "_NET_WM_ALLOWED_ACTIONS")
     check("MAXIMIZE" not in actions, f"{what} may be maximised: {actions.strip()}")
-    check(session.setup == "kwin-x11" or "MINIMIZE" not in actions,
+    check(session.kind.dialogs_minimise or "MINIMIZE" not in actions,
           f"{what} may be minimised: {actions.strip()}")
 
 
@@ -333,12 +351,12 @@ def case_manual(session):
 
 def case_minimise(session):
     """The minimise button takes the window off the screen; on X11 a task bar's activation
-    brings it back in its place. sway has no minimise: the window stays."""
+    brings it back in its place. Where the desktop has no minimise the window stays."""
     place = session.main_window()
     click_at(place, MINIMIZE_BUTTON)
-    if session.setup == "sway":
+    if not session.kind.minimises:
         stays(lambda: session.alive() and session.find_main(screenshot()) == place,
-              "sway, which has no minimise, lost the window", 1.5)
+              f"{session.setup}, which has no minimise, lost the window", 1.5)
         return
     wait_for(lambda: session.find_main(screenshot()) is None, "the window to leave the screen",
              10)
@@ -358,12 +376,7 @@ def case_minimise(session):
     session.pick_and_check(Window(place), ["Down"], 1)
 
 
-def case_exit(session):
-    """Ctrl+Q ends the program with exit code 0."""
-    session.main_window()
-    key("ctrl+q")
-    code = session.program.exit_code(15)
-    check(code == 0, f"the program ended with exit code {code}")
+case_exit = cases.exit_story(lambda session, place: key("ctrl+q"))
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}

@@ -362,13 +362,10 @@ def case_manual(session):
     check(session.alive(), "the program ended when the message box closed")
 
 
-def case_exit(session):
-    """The exit button ends the program with exit code 0."""
-    window = session.main_window()
-    retried(session, lambda: click_at(window.rect, EXIT_BUTTON), lambda: not session.alive(),
-            "the exit button", settle=5.0)
-    code = session.program.exit_code(1)
-    check(code == 0, f"the program ended with exit code {code}")
+# The exit button, clicked again where weston drops the click.
+case_exit = cases.exit_story(
+    lambda session, window: retried(session, lambda: click_at(window.rect, EXIT_BUTTON),
+                                    lambda: not session.alive(), "the exit button", settle=5.0))
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}

@@ -356,7 +356,7 @@ def case_mail(session):
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
 # The cases that the Windows program passes as the Linux one does.
-CASES.update(months=cases.case_months, exit=cases.case_exit, key_exit=cases.case_key_exit)
+CASES.update({name: cases.CASES[name] for name in ("months", "exit", "key_exit")})
 
 
 if __name__ == "__main__":

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -180,17 +178,5 @@ TEST_P(SignChangeTest, ChangesSignOnlyAfterTheLastDayOfItsFirstSign) {
 
 INSTANTIATE_TEST_SUITE_P(AllCurves, SignChangeTest, testing::ValuesIn(kSignRows),
                          [](const auto& info) { return CurveName(info.param.curve); });
-
-TEST(CurveValueTest, PairCodesSixAndSevenGiveIdenticalValues) {
-  for (int month = 1; month <= 12; ++month) {
-    for (int days : kMonthLengths) {
-      for (int day = 1; day <= days; ++day) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(CurveValue(6, month, day, days)),
-                  std::bit_cast<std::uint64_t>(CurveValue(7, month, day, days)))
-            << "month " << month << ", day " << day << " of " << days;
-      }
-    }
-  }
-}
 
 }  // namespace

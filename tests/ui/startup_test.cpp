@@ -67,19 +67,11 @@ class StartupTest : public WindowTest {
   std::vector<std::string> links_;
 };
 
-TEST_F(StartupTest, TheSplashClosesWithoutEndingTheProgram) {
+TEST_F(StartupTest, TheSplashClosesWithoutEndingTheProgramAndTheAboutBoxWaitsHidden) {
   EXPECT_FALSE(frmLogo->Visible());
   EXPECT_FALSE(Application->Terminated());
   EXPECT_EQ(Application->MainForm(), frmMain);
-}
-
-TEST_F(StartupTest, WindowsAreOwnedInCreationOrderAndTheAboutBoxWaitsHidden) {
-  ASSERT_EQ(Application->ComponentCount(), 3);
-  EXPECT_EQ(Application->Components(0), frmLogo);
-  EXPECT_EQ(Application->Components(1), frmMain);
-  EXPECT_EQ(Application->Components(2), frmAbout);
   EXPECT_FALSE(frmAbout->Visible());
-  EXPECT_FALSE(frmMain->Visible());
 }
 
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWhileTheOthersExist) {

@@ -329,17 +329,6 @@ end
       << "a window's labels label their controls only";
 }
 
-TEST_F(AccessibilityTest, AFocusControlThatIsNoWindowedControlIsRefused) {
-  const DfmError error = ReadFailure(R"(object f: TForm
-  object A: TLabel
-    FocusControl = Nowhere
-  end
-end
-)");
-  EXPECT_EQ(error.line(), 3);
-  EXPECT_EQ(error.problem(), "no windowed control 'Nowhere'");
-}
-
 // The toolkit forgets the factories it was given when it ends; the next application, as a
 // test program starts them, asks the library's again.
 TEST(AccessibilityStartTest, EveryApplicationGivesTheLibrarysInterfaces) {

@@ -323,15 +323,4 @@ end
   EXPECT_EQ(form.changes, 1);
 }
 
-TEST_F(ComboBoxTest, OnlyThePickOnlyStyleIsOffered) {
-  const DfmError error = ReadFailure(R"(object f: TForm
-  object cb: TComboBox
-    Style = csDropDown
-  end
-end
-)");
-  EXPECT_EQ(error.line(), 3);
-  EXPECT_EQ(error.problem(), "bad value 'csDropDown' for Style");
-}
-
 }  // namespace

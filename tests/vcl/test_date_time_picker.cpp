@@ -472,41 +472,4 @@ TEST_F(DateTimePickerTest, ReadsTheFirstAndLastDayOfTheField) {
   }
 }
 
-struct BadValue {
-  const char* property;
-  const char* problem;
-};
-
-TEST_F(DateTimePickerTest, OtherValuesAreRefused) {
-  const std::vector<BadValue> cases = {
-      {"Date = '1980-02-30'", "bad date '1980-02-30' for Date, not 'YYYY-MM-DD'"},
-      {"Date = '7.8.1980'", "bad date '7.8.1980' for Date, not 'YYYY-MM-DD'"},
-      {"Date = '1980-8-7'", "bad date '1980-8-7' for Date, not 'YYYY-MM-DD'"},
-      {"Date = '0999-12-31'", "bad date '0999-12-31' for Date, not in the years 1000 to 9999"},
-      {"Date = '0999-06-15'", "bad date '0999-06-15' for Date, not in the years 1000 to 9999"},
-      {"Date = '0000-01-01'", "bad date '0000-01-01' for Date, not in the years 1000 to 9999"},
-      {"Date = '-001-01-01'", "bad date '-001-01-01' for Date, not 'YYYY-MM-DD'"},
-      {"Date = '+999-01-01'", "bad date '+999-01-01' for Date, not 'YYYY-MM-DD'"},
-      {"Date = ' 999-01-01'", "bad date ' 999-01-01' for Date, not 'YYYY-MM-DD'"},
-      {"Date = '1980--1-01'", "bad date '1980--1-01' for Date, not 'YYYY-MM-DD'"},
-      {"Date = '1980-01--1'", "bad date '1980-01--1' for Date, not 'YYYY-MM-DD'"},
-      {"Date = '1980-13-01'", "bad date '1980-13-01' for Date, not 'YYYY-MM-DD'"},
-      {"Date = '1980-00-10'", "bad date '1980-00-10' for Date, not 'YYYY-MM-DD'"},
-      {"Date = '1981-02-29'", "bad date '1981-02-29' for Date, not 'YYYY-MM-DD'"},
-      {"Date = 19800311", "expected a string, found number 19800311"},
-      {"Kind = dtkTime", "bad value 'dtkTime' for Kind"},
-      {"DateMode = dmComboBox", "bad value 'dmComboBox' for DateMode"},
-      {"DateFormat = dfShort", "bad value 'dfShort' for DateFormat"},
-      {"ParseInput = True", "bad value 'True' for ParseInput"},
-  };
-  for (const BadValue& c : cases) {
-    SCOPED_TRACE(c.property);
-    const DfmError error =
-        ReadFailure(std::string("object f: TForm\n  object dtp: TDateTimePicker\n    ") +
-                    c.property + "\n  end\nend\n");
-    EXPECT_EQ(error.line(), 3);
-    EXPECT_EQ(error.problem(), c.problem);
-  }
-}
-
 }  // namespace

@@ -132,10 +132,4 @@ TEST_F(FormLayoutTest, EveryPositionOfferedPlacesTheForm) {
   }
 }
 
-TEST_F(FormLayoutTest, ThePositionLeftToTheWindowSystemIsRefused) {
-  const DfmError error = ReadFailure("object f: TForm\n  Position = poDefault\nend\n");
-  EXPECT_EQ(error.line(), 2);
-  EXPECT_EQ(error.problem(), "Position poDefault is not supported");
-}
-
 }  // namespace

@@ -115,6 +115,23 @@ void PrintTo(const BadDescription& bad, std::ostream* out) {
   *out << bad.name;
 }
 
+// A control added as the form's last child, the one property given on its line 19.
+BadDescription Added(const char* name, const std::string& object, const std::string& property,
+                     int column, const std::string& problem) {
+  return {name, "  end\nend\n",
+          "  end\n  object " + object + "\n    " + property + "\n  end\nend\n",
+          "sample.dfm:19:" + std::to_string(column) + ": " + problem};
+}
+
+// A date picker's Date: the value, from column 12.
+BadDescription BadDate(const char* name, const std::string& value, const std::string& why) {
+  return Added(name, "dtpDay: TDateTimePicker", "Date = " + value, 12,
+               "bad date " + value + " for Date, " + why);
+}
+
+const char* const kNotIso = "not 'YYYY-MM-DD'";
+const char* const kNotInYears = "not in the years 1000 to 9999";
+
 class FormReaderErrorTest : public FormReaderTest,
                             public ::testing::WithParamInterface<BadDescription> {};
 
@@ -151,7 +168,38 @@ INSTANTIATE_TEST_SUITE_P(
                        "sample.dfm:17:5: duplicate name 'lblName', first at line 12"},
         BadDescription{"NamesMatchInAnyCase", "  end\nend\n",
                        "  end\n  object LBLNAME: TLabel\n  end\nend\n",
-                       "sample.dfm:18:3: duplicate name 'LBLNAME', first at line 12"}),
+                       "sample.dfm:18:3: duplicate name 'LBLNAME', first at line 12"},
+        // What a control or the form takes of the values its class knows.
+        BadDescription{"PositionLeftToTheWindowSystem", "ClientWidth = 200", "Position = poDefault",
+                       "sample.dfm:3:14: Position poDefault is not supported"},
+        Added("ComboBoxOtherThanPickOnly", "cbxKind: TComboBox", "Style = csDropDown", 13,
+              "bad value 'csDropDown' for Style"),
+        Added("FocusControlNoWindowedControl", "lblOther: TLabel", "FocusControl = Nowhere", 20,
+              "no windowed control 'Nowhere'"),
+        BadDate("DateNoSuchDay", "'1980-02-30'", kNotIso),
+        BadDate("DateWithDots", "'7.8.1980'", kNotIso),
+        BadDate("DateOneDigitMonthAndDay", "'1980-8-7'", kNotIso),
+        BadDate("DateLastDayBeforeTheYear1000", "'0999-12-31'", kNotInYears),
+        BadDate("DateInTheYear999", "'0999-06-15'", kNotInYears),
+        BadDate("DateInTheYear0", "'0000-01-01'", kNotInYears),
+        BadDate("DateMinusYear", "'-001-01-01'", kNotIso),
+        BadDate("DatePlusYear", "'+999-01-01'", kNotIso),
+        BadDate("DateSpaceYear", "' 999-01-01'", kNotIso),
+        BadDate("DateMinusMonth", "'1980--1-01'", kNotIso),
+        BadDate("DateMinusDay", "'1980-01--1'", kNotIso),
+        BadDate("DateMonth13", "'1980-13-01'", kNotIso),
+        BadDate("DateMonth0", "'1980-00-10'", kNotIso),
+        BadDate("DateFebruary29OfACommonYear", "'1981-02-29'", kNotIso),
+        Added("DateAsANumber", "dtpDay: TDateTimePicker", "Date = 19800311", 12,
+              "expected a string, found number 19800311"),
+        Added("PickerKindTime", "dtpDay: TDateTimePicker", "Kind = dtkTime", 12,
+              "bad value 'dtkTime' for Kind"),
+        Added("PickerModeComboBox", "dtpDay: TDateTimePicker", "DateMode = dmComboBox", 16,
+              "bad value 'dmComboBox' for DateMode"),
+        Added("PickerShortFormat", "dtpDay: TDateTimePicker", "DateFormat = dfShort", 18,
+              "bad value 'dfShort' for DateFormat"),
+        Added("PickerParsingInput", "dtpDay: TDateTimePicker", "ParseInput = True", 18,
+              "bad value 'True' for ParseInput")),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

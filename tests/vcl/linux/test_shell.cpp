@@ -89,7 +89,8 @@ class ShellTest : public ::testing::Test {
   }
 
   // An opener that records its arguments, complains on standard error, takes its time and
-  // ends with the exit code.
+  // ends with the exit code; it leaves "done" once it has read its arguments and "ended" as it
+  // ends.
   void InstallOpener(double seconds = 2, int exitCode = 3) {
     setenv("PATH", (folder_.string() + ":" + savedPath_).c_str(), 1);
     const fs::path opener = folder_ / "xdg-open";
@@ -98,7 +99,8 @@ class ShellTest : public ::testing::Test {
                           << "'\n"
                           << "echo \"xdg-open: no method available for opening $1\" >&2\n"
                           << "touch '" << (folder_ / "done").string() << "'\n"
-                          << "sleep " << seconds << "\nexit " << exitCode << "\n";
+                          << "sleep " << seconds << "\ntouch '" << (folder_ / "ended").string()
+                          << "'\nexit " << exitCode << "\n";
     fs::permissions(opener, fs::perms::owner_all);
   }
 
@@ -111,11 +113,13 @@ class ShellTest : public ::testing::Test {
     }
   }
 
-  bool AwaitOpenerDone() {
-    for (int i = 0; i < 200 && !fs::exists(folder_ / "done"); ++i)
+  // Whether the opener has left the file named within the milliseconds given.
+  bool AwaitFile(const std::string& name, int ms = 2000) const {
+    for (int i = 0; i < ms / 10 && !fs::exists(folder_ / name); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return fs::exists(folder_ / "done");
+    return fs::exists(folder_ / name);
   }
+  bool AwaitOpenerDone() const { return AwaitFile("done"); }
 
   static inline TestApplication* application_ = nullptr;
   fs::path folder_;
@@ -160,8 +164,12 @@ TEST_F(ShellTest, AnOpenerThatFailsIsToldInTheErrorBoxAndOneThatSucceedsIsNot) {
 
 TEST_F(ShellTest, TheOpenerGetsTheLinkAsOneArgumentAndIsNotWaitedFor) {
   InstallOpener();
-  // Everything a shell would act on, so that a command line built from the link shows.
-  const std::string link = "mailto:a b@example.org?subject=\"x\";touch 'pwned' $(touch pwned2)";
+  // Everything a shell would act on, so that a command line built from the link shows: a shell
+  // would run both commands after the opener, in this folder, which nothing else writes to.
+  const std::string injected = (folder_ / "injected").string();
+  const std::string substituted = (folder_ / "substituted").string();
+  const std::string link =
+      "mailto:a b@example.org?subject=\"x\";touch '" + injected + "' $(touch " + substituted + ")";
   double ms = 0;
   const HINSTANCE result = Open(link, ms);
   ASSERT_TRUE(AwaitOpenerDone());
@@ -171,8 +179,10 @@ TEST_F(ShellTest, TheOpenerGetsTheLinkAsOneArgumentAndIsNotWaitedFor) {
   EXPECT_LT(ms, 1000.0) << "the hand-off waited for the opener";
   EXPECT_EQ(Said(), "") << "the opener's complaint reached the program's standard error";
   EXPECT_EQ(Read(folder_ / "args"), "1\n" + link + "\n");
-  EXPECT_FALSE(fs::exists(folder_ / "pwned"));
-  EXPECT_FALSE(fs::exists("pwned2"));
+  // Once the opener has ended, a shell would go on to the rest of the line.
+  ASSERT_TRUE(AwaitFile("ended", 5000));
+  EXPECT_FALSE(AwaitFile("injected", 500)) << "a shell ran the command after the link";
+  EXPECT_FALSE(fs::exists(substituted)) << "a shell ran the command substituted in the link";
 }
 
 }  // namespace
