@@ -45,7 +45,7 @@ void TPanel::PaintBackground(TControlPainter& painter) {
 
 const PropertyTable& TPanel::Properties() const {
   using P = PropertiesOf<TPanel>;
-  const FormReader::Choices<TBevelCut> cuts = {
+  static const FormReader::Choices<TBevelCut> cuts = {
       {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
   static const PropertyTable table(&TWinControl::Properties(),
                                    {P::Choice("BevelOuter", &TPanel::SetBevelOuter, cuts),

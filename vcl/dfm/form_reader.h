@@ -13,14 +13,14 @@
 
 class TPicture;
 
-// The values of a form description's properties, typed for the controls' ReadProperty, and
-// the form class's handlers they name. A value that does not fit throws DfmError naming the
-// form and the line.
+// The values of a form description's properties, typed for the setters of the controls'
+// property tables, and the form class's handlers they name. A value that does not fit throws
+// DfmError naming the form and the line.
 class FormReader {
  public:
   FormReader(const FormBindings& bindings, std::string formName);
 
-  // Typed values, for the controls' ReadProperty.
+  // Typed values, for the property tables' setters.
   int Integer(const DfmProperty& property) const;
   std::string String(const DfmProperty& property) const;
   bool Boolean(const DfmProperty& property) const;
