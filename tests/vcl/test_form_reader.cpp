@@ -4,7 +4,7 @@
 
 #include "dfm/class_registry.h"
 #include "dfm/dfm_error.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "test_application.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
@@ -81,10 +81,11 @@ TEST_F(FormReaderTest, BuildsTheControlsAndBindsFieldsAndHandlers) {
 class TSwatch : public TGraphicControl {
  public:
   using TGraphicControl::TGraphicControl;
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override {
-    if (!SameText(property.name, "Shade")) return TGraphicControl::ReadProperty(property, reader);
-    shade = reader.Integer(property);
-    return true;
+  const PropertyTable& Properties() const override {
+    static const PropertyTable table(
+        &TGraphicControl::Properties(),
+        {PropertiesOf<TSwatch>::Integer("Shade", [](TSwatch& s, int shade) { s.shade = shade; })});
+    return table;
   }
   int shade = 0;
 

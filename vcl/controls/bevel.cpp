@@ -1,8 +1,7 @@
 #include "controls/painter.h"
 #include "dfm/class_registry.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "vcl/extctrls.h"
-#include "vcl/sysutils.h"
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TBevel>("TBevel");
 
@@ -50,20 +49,19 @@ void TBevel::Paint(TControlPainter& painter) {
   }
 }
 
-bool TBevel::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  if (SameText(property.name, "Shape")) {
-    SetShape(reader.Choice<TBevelShape>(property, {{"bsBox", bsBox},
-                                                   {"bsFrame", bsFrame},
-                                                   {"bsTopLine", bsTopLine},
-                                                   {"bsBottomLine", bsBottomLine},
-                                                   {"bsLeftLine", bsLeftLine},
-                                                   {"bsRightLine", bsRightLine},
-                                                   {"bsSpacer", bsSpacer}}));
-  } else if (SameText(property.name, "Style")) {
-    SetStyle(
-        reader.Choice<TBevelStyle>(property, {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}}));
-  } else {
-    return TGraphicControl::ReadProperty(property, reader);
-  }
-  return true;
+const PropertyTable& TBevel::Properties() const {
+  using P = PropertiesOf<TBevel>;
+  static const PropertyTable table(
+      &TGraphicControl::Properties(),
+      {P::Choice<TBevelShape>("Shape", &TBevel::SetShape,
+                              {{"bsBox", bsBox},
+                               {"bsFrame", bsFrame},
+                               {"bsTopLine", bsTopLine},
+                               {"bsBottomLine", bsBottomLine},
+                               {"bsLeftLine", bsLeftLine},
+                               {"bsRightLine", bsRightLine},
+                               {"bsSpacer", bsSpacer}}),
+       P::Choice<TBevelStyle>("Style", &TBevel::SetStyle,
+                              {{"bsLowered", bsLowered}, {"bsRaised", bsRaised}})});
+  return table;
 }

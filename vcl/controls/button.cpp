@@ -3,11 +3,10 @@
 #include <QPushButton>
 
 #include "dfm/class_registry.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"
-#include "vcl/sysutils.h"
 
 namespace {
 
@@ -75,11 +74,9 @@ void TButton::TextChanged() {
   PushButtonOf(*this)->setText(QString::fromStdString(Caption()));
 }
 
-bool TButton::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  if (SameText(property.name, "Default")) {
-    SetDefault(reader.Boolean(property));
-  } else {
-    return TWinControl::ReadProperty(property, reader);
-  }
-  return true;
+const PropertyTable& TButton::Properties() const {
+  using P = PropertiesOf<TButton>;
+  static const PropertyTable table(&TWinControl::Properties(),
+                                   {P::Boolean("Default", &TButton::SetDefault)});
+  return table;
 }

@@ -2,11 +2,10 @@
 
 #include "controls/pick_list.h"
 #include "dfm/class_registry.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"
-#include "vcl/sysutils.h"
 
 namespace {
 
@@ -68,23 +67,23 @@ void TComboBox::FontChanged() {
   list->setPalette(palette);
 }
 
-bool TComboBox::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  const std::string& name = property.name;
-  if (SameText(name, "Style")) {
-    reader.Choice<TComboBoxStyle>(property, {{"csDropDownList", csDropDownList}});
-  } else if (SameText(name, "DropDownCount")) {
-    SetDropDownCount(reader.Integer(property));
-  } else if (SameText(name, "Items.Strings")) {
-    SetItems(reader.Strings(property));
-    SetItemIndex(readIndex_);
-  } else if (SameText(name, "ItemIndex")) {
-    // Descriptions may give the index before the entries; it is applied again with them.
-    readIndex_ = reader.Integer(property);
-    SetItemIndex(readIndex_);
-  } else if (SameText(name, "OnChange")) {
-    OnChange = reader.NotifyHandler(property);
-  } else {
-    return TWinControl::ReadProperty(property, reader);
-  }
-  return true;
+const PropertyTable& TComboBox::Properties() const {
+  using P = PropertiesOf<TComboBox>;
+  static const PropertyTable table(
+      &TWinControl::Properties(),
+      {P::Only("Style", "csDropDownList", csDropDownList),
+       P::Integer("DropDownCount", &TComboBox::SetDropDownCount),
+       P::Read("Items.Strings", PropertyType::Strings,
+               [](TComboBox& box, const DfmProperty& property, FormReader& reader) {
+                 box.SetItems(reader.Strings(property));
+                 box.SetItemIndex(box.readIndex_);
+               }),
+       // Descriptions may give the index before the entries; it is applied again with them.
+       P::Integer("ItemIndex",
+                  [](TComboBox& box, int index) {
+                    box.readIndex_ = index;
+                    box.SetItemIndex(index);
+                  }),
+       P::Handler("OnChange", &TComboBox::OnChange)});
+  return table;
 }

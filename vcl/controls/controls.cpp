@@ -5,10 +5,9 @@
 
 #include "accessibility/accessibility.h"
 #include "controls/painter.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
-#include "vcl/sysutils.h"
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
   font_.OnChange = [this] {
@@ -321,70 +320,56 @@ void TWinControl::UpdateTabOrder() {
     QWidget::setTabOrder(WidgetOf(*stops[i - 1]), WidgetOf(*stops[i]));
 }
 
-bool TControl::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  const std::string& name = property.name;
-  if (SameText(name, "Left")) {
-    SetLeft(reader.Integer(property));
-  } else if (SameText(name, "Top")) {
-    SetTop(reader.Integer(property));
-  } else if (SameText(name, "Width")) {
-    SetWidth(reader.Integer(property));
-  } else if (SameText(name, "Height")) {
-    SetHeight(reader.Integer(property));
-  } else if (SameText(name, "Caption")) {
-    SetCaption(reader.String(property));
-  } else if (SameText(name, "Color")) {
-    SetColor(reader.Color(property));
-  } else if (SameText(name, "ParentFont")) {
-    SetParentFont(reader.Boolean(property));
-  } else if (SameText(name, "Visible")) {
-    SetVisible(reader.Boolean(property));
-  } else if (SameText(name, "Align")) {
-    SetAlign(reader.Choice<TAlign>(property, {{"alNone", alNone},
-                                              {"alTop", alTop},
-                                              {"alBottom", alBottom},
-                                              {"alLeft", alLeft},
-                                              {"alRight", alRight},
-                                              {"alClient", alClient}}));
-  } else if (SameText(name, "Cursor")) {
-    SetCursor(reader.Choice<TCursor>(
-        property, {{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}}));
-  } else if (SameText(name, "AccessibleName")) {
-    SetAccessibleName(reader.String(property));
-  } else if (SameText(name, "AccessibleDescription")) {
-    SetAccessibleDescription(reader.String(property));
-  } else if (SameText(name, "AccessibleRole")) {
-    SetAccessibleRole(
-        reader.Choice<TAccessibleRole>(property, {{"arNone", arNone},
-                                                  {"arStaticText", arStaticText},
-                                                  {"arButton", arButton},
-                                                  {"arLink", arLink},
-                                                  {"arImage", arImage},
-                                                  {"arNotification", arNotification}}));
-  } else if (SameText(name, "OnClick")) {
-    OnClick = reader.NotifyHandler(property);
-  } else if (SameText(name, "OnMouseDown")) {
-    OnMouseDown = reader.MouseHandler(property);
-  } else if (SameText(name, "OnMouseUp")) {
-    OnMouseUp = reader.MouseHandler(property);
-  } else {
-    return reader.Font(property, font_);
-  }
-  return true;
+const PropertyTable& TControl::Properties() const {
+  using P = PropertiesOf<TControl>;
+  static const PropertyTable table(
+      nullptr,
+      {P::Integer("Left", &TControl::SetLeft),
+       P::Integer("Top", &TControl::SetTop),
+       P::Integer("Width", &TControl::SetWidth),
+       P::Integer("Height", &TControl::SetHeight),
+       P::String("Caption", &TControl::SetCaption),
+       P::Color("Color", &TControl::SetColor),
+       P::Boolean("ParentFont", &TControl::SetParentFont),
+       P::Boolean("Visible", &TControl::SetVisible),
+       P::Choice<TAlign>("Align", &TControl::SetAlign,
+                         {{"alNone", alNone},
+                          {"alTop", alTop},
+                          {"alBottom", alBottom},
+                          {"alLeft", alLeft},
+                          {"alRight", alRight},
+                          {"alClient", alClient}}),
+       P::Choice<TCursor>(
+           "Cursor", &TControl::SetCursor,
+           {{"crDefault", crDefault}, {"crArrow", crArrow}, {"crHandPoint", crHandPoint}}),
+       P::String("AccessibleName", &TControl::SetAccessibleName),
+       P::String("AccessibleDescription", &TControl::SetAccessibleDescription),
+       P::Choice<TAccessibleRole>("AccessibleRole", &TControl::SetAccessibleRole,
+                                  {{"arNone", arNone},
+                                   {"arStaticText", arStaticText},
+                                   {"arButton", arButton},
+                                   {"arLink", arLink},
+                                   {"arImage", arImage},
+                                   {"arNotification", arNotification}}),
+       P::Handler("OnClick", &TControl::OnClick),
+       P::Handler("OnMouseDown", &TControl::OnMouseDown),
+       P::Handler("OnMouseUp", &TControl::OnMouseUp),
+       P::String("Font.Name", [](TControl& c, const std::string& name) { c.font_.SetName(name); }),
+       P::Integer("Font.Height", [](TControl& c, int height) { c.font_.SetHeight(height); }),
+       P::Color("Font.Color", [](TControl& c, TColor color) { c.font_.SetColor(color); }),
+       P::Read("Font.Style", PropertyType::FontStyle,
+               [](TControl& c, const DfmProperty& property, FormReader& reader) {
+                 c.font_.SetStyle(reader.FontStyle(property));
+               })});
+  return table;
 }
 
-bool TWinControl::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  const std::string& name = property.name;
-  if (SameText(name, "TabOrder")) {
-    SetTabOrder(reader.Integer(property));
-  } else if (SameText(name, "TabStop")) {
-    SetTabStop(reader.Boolean(property));
-  } else if (SameText(name, "ClientWidth")) {
-    SetClientWidth(reader.Integer(property));
-  } else if (SameText(name, "ClientHeight")) {
-    SetClientHeight(reader.Integer(property));
-  } else {
-    return TControl::ReadProperty(property, reader);
-  }
-  return true;
+const PropertyTable& TWinControl::Properties() const {
+  using P = PropertiesOf<TWinControl>;
+  static const PropertyTable table(&TControl::Properties(),
+                                   {P::Integer("TabOrder", &TWinControl::SetTabOrder),
+                                    P::Boolean("TabStop", &TWinControl::SetTabStop),
+                                    P::Integer("ClientWidth", &TWinControl::SetClientWidth),
+                                    P::Integer("ClientHeight", &TWinControl::SetClientHeight)});
+  return table;
 }

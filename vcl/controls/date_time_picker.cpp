@@ -14,11 +14,10 @@
 
 #include "accessibility/accessibility.h"
 #include "dfm/class_registry.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/comctrls.h"
-#include "vcl/sysutils.h"
 
 namespace {
 
@@ -307,6 +306,20 @@ std::optional<TDate> ParseDate(std::string_view text) {
   return date;
 }
 
+void ReadDate(TDateTimePicker& picker, const DfmProperty& property, FormReader& reader) {
+  const std::string text = reader.String(property);
+  const std::optional<TDate> date = ParseDate(text);
+  // The field would hold another day in place of one outside its years, whether or not the
+  // calendar has that day (it has no year 0).
+  if (date && date->Year < kFirstYear)
+    reader.Fail(property.value, "bad date '" + text + "' for Date, not in the years " +
+                                    std::to_string(kFirstYear) + " to " +
+                                    std::to_string(kLastYear));
+  if (!date || !QDate::isValid(date->Year, date->Month, date->Day))
+    reader.Fail(property.value, "bad date '" + text + "' for Date, not 'YYYY-MM-DD'");
+  picker.SetDate(*date);
+}
+
 }  // namespace
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TDateTimePicker>("TDateTimePicker");
@@ -345,32 +358,17 @@ void TDateTimePicker::FontChanged() {
   field->setPalette(palette);
 }
 
-bool TDateTimePicker::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  const std::string& name = property.name;
-  if (SameText(name, "Date")) {
-    const std::string text = reader.String(property);
-    const std::optional<TDate> date = ParseDate(text);
-    // The field would hold another day in place of one outside its years, whether or not the
-    // calendar has that day (it has no year 0).
-    if (date && date->Year < kFirstYear)
-      reader.Fail(property.value, "bad date '" + text + "' for Date, not in the years " +
-                                      std::to_string(kFirstYear) + " to " +
-                                      std::to_string(kLastYear));
-    if (!date || !QDate::isValid(date->Year, date->Month, date->Day))
-      reader.Fail(property.value, "bad date '" + text + "' for Date, not 'YYYY-MM-DD'");
-    SetDate(*date);
-  } else if (SameText(name, "Kind")) {
-    reader.Choice<TDateTimeKind>(property, {{"dtkDate", dtkDate}});
-  } else if (SameText(name, "DateMode")) {
-    reader.Choice<TDTDateMode>(property, {{"dmUpDown", dmUpDown}});
-  } else if (SameText(name, "DateFormat")) {
-    reader.Choice<TDTDateFormat>(property, {{"dfLong", dfLong}});
-  } else if (SameText(name, "ParseInput")) {
-    if (reader.Boolean(property)) reader.Fail(property.value, "bad value 'True' for ParseInput");
-  } else if (SameText(name, "OnChange")) {
-    OnChange = reader.NotifyHandler(property);
-  } else {
-    return TWinControl::ReadProperty(property, reader);
-  }
-  return true;
+const PropertyTable& TDateTimePicker::Properties() const {
+  using P = PropertiesOf<TDateTimePicker>;
+  static const PropertyTable table(
+      &TWinControl::Properties(),
+      {P::Read("Date", PropertyType::Date, ReadDate), P::Only("Kind", "dtkDate", dtkDate),
+       P::Only("DateMode", "dmUpDown", dmUpDown), P::Only("DateFormat", "dfLong", dfLong),
+       P::Read("ParseInput", PropertyType::Boolean,
+               [](TDateTimePicker&, const DfmProperty& property, FormReader& reader) {
+                 if (reader.Boolean(property))
+                   reader.Fail(property.value, "bad value 'True' for ParseInput");
+               }),
+       P::Handler("OnChange", &TDateTimePicker::OnChange)});
+  return table;
 }

@@ -2,9 +2,8 @@
 
 #include "controls/painter.h"
 #include "dfm/class_registry.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "vcl/extctrls.h"
-#include "vcl/sysutils.h"
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TImage>("TImage");
 
@@ -40,13 +39,14 @@ void TImage::Paint(TControlPainter& painter) {
   if (const TBitmap* bitmap = graphic->AsBitmap(ShownRows())) painter.DrawBitmap(0, 0, *bitmap);
 }
 
-bool TImage::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  if (SameText(property.name, "Picture")) {
-    reader.Picture(property, picture_);
-  } else if (SameText(property.name, "AutoSize")) {
-    SetAutoSize(reader.Boolean(property));
-  } else {
-    return TGraphicControl::ReadProperty(property, reader);
-  }
-  return true;
+const PropertyTable& TImage::Properties() const {
+  using P = PropertiesOf<TImage>;
+  static const PropertyTable table(
+      &TGraphicControl::Properties(),
+      {P::Read("Picture", PropertyType::Picture,
+               [](TImage& image, const DfmProperty& property, FormReader& reader) {
+                 reader.Picture(property, image.picture_);
+               }),
+       P::Boolean("AutoSize", &TImage::SetAutoSize)});
+  return table;
 }

@@ -1,8 +1,7 @@
 #include "controls/painter.h"
 #include "dfm/class_registry.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "vcl/stdctrls.h"
-#include "vcl/sysutils.h"
 
 [[maybe_unused]] const bool registered = RegisterControlClass<TLabel>("TLabel");
 
@@ -63,15 +62,16 @@ void TLabel::Paint(TControlPainter& painter) {
   if (!Caption().empty()) painter.TextOut(0, 0, Caption(), *Font());
 }
 
-bool TLabel::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  if (SameText(property.name, "Transparent")) {
-    SetTransparent(reader.Boolean(property));
-  } else if (SameText(property.name, "AutoSize")) {
-    SetAutoSize(reader.Boolean(property));
-  } else if (SameText(property.name, "FocusControl")) {
-    reader.WinControl(property, [this](TWinControl* control) { SetFocusControl(control); });
-  } else {
-    return TGraphicControl::ReadProperty(property, reader);
-  }
-  return true;
+const PropertyTable& TLabel::Properties() const {
+  using P = PropertiesOf<TLabel>;
+  static const PropertyTable table(
+      &TGraphicControl::Properties(),
+      {P::Boolean("Transparent", &TLabel::SetTransparent),
+       P::Boolean("AutoSize", &TLabel::SetAutoSize),
+       P::Read("FocusControl", PropertyType::WinControl,
+               [](TLabel& label, const DfmProperty& property, FormReader& reader) {
+                 reader.WinControl(
+                     property, [&label](TWinControl* control) { label.SetFocusControl(control); });
+               })});
+  return table;
 }

@@ -1,16 +1,10 @@
 #include "controls/painter.h"
 #include "dfm/class_registry.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/extctrls.h"
-#include "vcl/sysutils.h"
 
 namespace {
-
-TBevelCut ReadCut(FormReader& reader, const DfmProperty& property) {
-  return reader.Choice<TBevelCut>(
-      property, {{"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}});
-}
 
 // A one-pixel frame: light on the top and left edges, dark on the bottom and right.
 void PaintFrame(TControlPainter& painter, const TRect& r, TBevelCut cut) {
@@ -49,13 +43,12 @@ void TPanel::PaintBackground(TControlPainter& painter) {
   PaintFrame(painter, frame, bevelInner_);
 }
 
-bool TPanel::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  if (SameText(property.name, "BevelOuter")) {
-    SetBevelOuter(ReadCut(reader, property));
-  } else if (SameText(property.name, "BevelInner")) {
-    SetBevelInner(ReadCut(reader, property));
-  } else {
-    return TWinControl::ReadProperty(property, reader);
-  }
-  return true;
+const PropertyTable& TPanel::Properties() const {
+  using P = PropertiesOf<TPanel>;
+  static const FormReader::Choices<TBevelCut> cuts = {
+      {"bvNone", bvNone}, {"bvLowered", bvLowered}, {"bvRaised", bvRaised}};
+  static const PropertyTable table(&TWinControl::Properties(),
+                                   {P::Choice("BevelOuter", &TPanel::SetBevelOuter, cuts),
+                                    P::Choice("BevelInner", &TPanel::SetBevelInner, cuts)});
+  return table;
 }

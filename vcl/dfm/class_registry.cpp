@@ -26,3 +26,9 @@ ControlFactory FindControlClass(const std::string& className) {
     if (SameText(name, className)) return factory;
   return nullptr;
 }
+
+std::vector<std::string> ControlClassNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Classes()) names.push_back(entry.first);
+  return names;
+}

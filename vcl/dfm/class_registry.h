@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TComponent;
 class TControl;
@@ -13,6 +14,8 @@ using ControlFactory = TControl* (*)(TComponent* owner);
 bool RegisterControlClass(const std::string& className, ControlFactory factory);
 // The factory registered under that name, regardless of case; nullptr for none.
 ControlFactory FindControlClass(const std::string& className);
+// The names registered, in the order they were.
+std::vector<std::string> ControlClassNames();
 
 template <class Control>
 bool RegisterControlClass(const std::string& className) {

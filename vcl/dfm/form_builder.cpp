@@ -6,6 +6,7 @@
 
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "vcl/controls.h"
 #include "vcl/sysutils.h"
 
@@ -29,9 +30,12 @@ class FormBuilder {
 
  private:
   void ReadProperties(TControl& control, const DfmObject& object) {
-    for (const DfmProperty& property : object.properties)
-      if (!control.ReadProperty(property, reader_))
+    for (const DfmProperty& property : object.properties) {
+      const PropertyTable::Property* known = control.Properties().Find(property.name);
+      if (!known)
         reader_.Fail(property, "unknown property '" + property.name + "' of " + object.className);
+      known->set(control, property, reader_);
+    }
   }
 
   void ReadChildren(TControl& parent, const DfmObject& object) {

@@ -67,31 +67,19 @@ void FormReader::Picture(const DfmProperty& property, TPicture& picture) const {
   }
 }
 
-bool FormReader::Font(const DfmProperty& property, TFont& font) const {
-  const std::string& name = property.name;
-  if (SameText(name, "Font.Name")) {
-    font.SetName(String(property));
-  } else if (SameText(name, "Font.Height")) {
-    font.SetHeight(Integer(property));
-  } else if (SameText(name, "Font.Color")) {
-    font.SetColor(Color(property));
-  } else if (SameText(name, "Font.Style")) {
-    TFontStyles style = 0;
-    for (const std::string& member : property.value.AsSet(formName_)) {
-      if (SameText(member, "fsBold"))
-        style |= fsBold;
-      else if (SameText(member, "fsItalic"))
-        style |= fsItalic;
-      else if (SameText(member, "fsUnderline"))
-        style |= fsUnderline;
-      else if (SameText(member, "fsStrikeOut"))
-        style |= fsStrikeOut;
-      else
-        Fail(property.value, "bad font style '" + member + "'");
-    }
-    font.SetStyle(style);
-  } else {
-    return false;
+TFontStyles FormReader::FontStyle(const DfmProperty& property) const {
+  TFontStyles style = 0;
+  for (const std::string& member : property.value.AsSet(formName_)) {
+    if (SameText(member, "fsBold"))
+      style |= fsBold;
+    else if (SameText(member, "fsItalic"))
+      style |= fsItalic;
+    else if (SameText(member, "fsUnderline"))
+      style |= fsUnderline;
+    else if (SameText(member, "fsStrikeOut"))
+      style |= fsStrikeOut;
+    else
+      Fail(property.value, "bad font style '" + member + "'");
   }
-  return true;
+  return style;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,14 +13,14 @@
 
 class TPicture;
 
-// The values of a form description's properties, typed for the controls' ReadProperty, and
-// the form class's handlers they name. A value that does not fit throws DfmError naming the
-// form and the line.
+// The values of a form description's properties, typed for the setters of the controls'
+// property tables, and the form class's handlers they name. A value that does not fit throws
+// DfmError naming the form and the line.
 class FormReader {
  public:
   FormReader(const FormBindings& bindings, std::string formName);
 
-  // Typed values, for the controls' ReadProperty.
+  // Typed values, for the property tables' setters.
   int Integer(const DfmProperty& property) const;
   std::string String(const DfmProperty& property) const;
   bool Boolean(const DfmProperty& property) const;
@@ -39,12 +38,14 @@ class FormReader {
     std::function<void(TWinControl*)> apply;
   };
   const std::vector<Reference>& References() const { return references_; }
-  // Reads Font.Name, Font.Height, Font.Style and Font.Color; false for another name.
-  bool Font(const DfmProperty& property, TFont& font) const;
+  // A set of fsBold, fsItalic, fsUnderline and fsStrikeOut.
+  TFontStyles FontStyle(const DfmProperty& property) const;
 
+  // The identifiers a property may take, each with its value.
   template <class Enum>
-  Enum Choice(const DfmProperty& property,
-              std::initializer_list<std::pair<const char*, Enum>> choices) const {
+  using Choices = std::vector<std::pair<const char*, Enum>>;
+  template <class Enum>
+  Enum Choice(const DfmProperty& property, const Choices<Enum>& choices) const {
     const std::string& name = property.value.AsIdentifier(formName_);
     for (const auto& [text, value] : choices)
       if (SameText(name, text)) return value;

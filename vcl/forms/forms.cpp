@@ -4,13 +4,28 @@
 #include <string>
 
 #include "dfm/form_builder.h"
-#include "dfm/form_reader.h"
+#include "dfm/property_table.h"
 #include "forms/text_size.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/resources.h"
 #include "kernel/seams.h"
-#include "vcl/sysutils.h"
+
+namespace {
+
+void ReadPosition(TForm& form, const DfmProperty& property, FormReader& reader) {
+  const TPosition position =
+      reader.Choice<TPosition>(property, {{"poDesigned", poDesigned},
+                                          {"poDefault", poDefault},
+                                          {"poScreenCenter", poScreenCenter},
+                                          {"poDesktopCenter", poDesktopCenter},
+                                          {"poMainFormCenter", poMainFormCenter}});
+  // The window system would choose the size as well, and these forms have theirs.
+  if (position == poDefault) reader.Fail(property.value, "Position poDefault is not supported");
+  form.SetPosition(position);
+}
+
+}  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, ControlWidgetOf(CreateSurfaceWidget(this))) {
   AttachSurfaceForm(WidgetOf(*this), this);
@@ -79,44 +94,31 @@ void TForm::Activated() {
   if (OnActivate) Dispatch([this] { OnActivate(this); });
 }
 
-bool TForm::ReadProperty(const DfmProperty& property, FormReader& reader) {
-  const std::string& name = property.name;
-  if (SameText(name, "BorderStyle")) {
-    SetBorderStyle(reader.Choice<TFormBorderStyle>(property, {{"bsNone", bsNone},
-                                                              {"bsSingle", bsSingle},
-                                                              {"bsSizeable", bsSizeable},
-                                                              {"bsDialog", bsDialog},
-                                                              {"bsToolWindow", bsToolWindow},
-                                                              {"bsSizeToolWin", bsSizeToolWin}}));
-  } else if (SameText(name, "Position")) {
-    const TPosition position =
-        reader.Choice<TPosition>(property, {{"poDesigned", poDesigned},
-                                            {"poDefault", poDefault},
-                                            {"poScreenCenter", poScreenCenter},
-                                            {"poDesktopCenter", poDesktopCenter},
-                                            {"poMainFormCenter", poMainFormCenter}});
-    // The window system would choose the size as well, and these forms have theirs.
-    if (position == poDefault) reader.Fail(property.value, "Position poDefault is not supported");
-    SetPosition(position);
-  } else if (SameText(name, "Scaled")) {
-    SetScaled(reader.Boolean(property));
-  } else if (SameText(name, "PixelsPerInch")) {
-    // The form is scaled by the screen's resolution over this one, so it must not be 0.
-    const int pixelsPerInch = reader.Integer(property);
-    if (pixelsPerInch <= 0)
-      reader.Fail(property.value,
-                  "bad value " + std::to_string(pixelsPerInch) + " for PixelsPerInch");
-    pixelsPerInch_ = pixelsPerInch;
-  } else if (SameText(name, "OnCreate")) {
-    OnCreate = reader.NotifyHandler(property);
-  } else if (SameText(name, "OnActivate")) {
-    OnActivate = reader.NotifyHandler(property);
-  } else if (SameText(name, "KeyPreview")) {
-    SetKeyPreview(reader.Boolean(property));
-  } else if (SameText(name, "OnKeyDown")) {
-    OnKeyDown = reader.KeyHandler(property);
-  } else {
-    return TWinControl::ReadProperty(property, reader);
-  }
-  return true;
+const PropertyTable& TForm::Properties() const {
+  using P = PropertiesOf<TForm>;
+  static const PropertyTable table(
+      &TWinControl::Properties(),
+      {P::Choice<TFormBorderStyle>("BorderStyle", &TForm::SetBorderStyle,
+                                   {{"bsNone", bsNone},
+                                    {"bsSingle", bsSingle},
+                                    {"bsSizeable", bsSizeable},
+                                    {"bsDialog", bsDialog},
+                                    {"bsToolWindow", bsToolWindow},
+                                    {"bsSizeToolWin", bsSizeToolWin}}),
+       P::Read("Position", PropertyType::Choice, ReadPosition),
+       P::Boolean("Scaled", &TForm::SetScaled),
+       P::Read("PixelsPerInch", PropertyType::Integer,
+               [](TForm& form, const DfmProperty& property, FormReader& reader) {
+                 // The form is scaled by the screen's resolution over this one, so it must not
+                 // be 0.
+                 const int pixelsPerInch = reader.Integer(property);
+                 if (pixelsPerInch <= 0)
+                   reader.Fail(property.value,
+                               "bad value " + std::to_string(pixelsPerInch) + " for PixelsPerInch");
+                 form.pixelsPerInch_ = pixelsPerInch;
+               }),
+       P::Handler("OnCreate", &TForm::OnCreate), P::Handler("OnActivate", &TForm::OnActivate),
+       P::Boolean("KeyPreview", &TForm::SetKeyPreview),
+       P::Handler("OnKeyDown", &TForm::OnKeyDown)});
+  return table;
 }

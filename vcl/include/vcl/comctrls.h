@@ -2,8 +2,6 @@
 
 #include "vcl/controls.h"
 
-class FormReader;
-
 enum TDateTimeKind { dtkDate, dtkTime };
 enum TDTDateMode { dmComboBox, dmUpDown };
 enum TDTDateFormat { dfShort, dfLong };
@@ -21,7 +19,7 @@ class TDateTimePicker : public TWinControl {
   // Every change of the date by the user.
   TNotifyEvent OnChange;
 
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  const PropertyTable& Properties() const override;
 
  protected:
   void ColorChanged() override;

@@ -14,8 +14,7 @@
 struct ControlWidget;
 class TWinControl;
 class TControlPainter;
-struct DfmProperty;
-class FormReader;
+class PropertyTable;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -97,8 +96,8 @@ class TControl : public TComponent {
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
 
-  // Sets one property read from a form description; false when the class has no such property.
-  virtual bool ReadProperty(const DfmProperty& property, FormReader& reader);
+  // The properties that a form description may set on the control's class.
+  virtual const PropertyTable& Properties() const;
 
  protected:
   virtual void BoundsChanged() {}
@@ -186,7 +185,7 @@ class TWinControl : public TControl {
   // The caption of the label that names this control, where it has no name of its own.
   void SetAccessibleLabel(const std::string& text);
 
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  const PropertyTable& Properties() const override;
 
  protected:
   // The control takes ownership of the widget.

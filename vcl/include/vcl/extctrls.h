@@ -3,8 +3,6 @@
 #include "vcl/controls.h"
 #include "vcl/graphics.h"
 
-class FormReader;
-
 // A picture painted on its parent; an empty picture paints nothing.
 class TImage : public TGraphicControl {
  public:
@@ -17,7 +15,7 @@ class TImage : public TGraphicControl {
   TCanvas* Canvas();
 
   void Paint(TControlPainter& painter) override;
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  const PropertyTable& Properties() const override;
 
  private:
   void PictureChanged();
@@ -40,7 +38,7 @@ class TPanel : public TWinControl {
   void SetBevelInner(TBevelCut cut);
 
   void PaintBackground(TControlPainter& painter) override;
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  const PropertyTable& Properties() const override;
 
  private:
   TBevelCut bevelOuter_ = bvRaised;
@@ -61,7 +59,7 @@ class TBevel : public TGraphicControl {
   void SetStyle(TBevelStyle style);
 
   void Paint(TControlPainter& painter) override;
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  const PropertyTable& Properties() const override;
 
  private:
   TBevelShape shape_ = bsBox;

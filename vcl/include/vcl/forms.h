@@ -8,7 +8,6 @@
 #include "vcl/form_bindings.h"
 #include "vcl/windows.h"
 
-class FormReader;
 class TModalLoop;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -69,7 +68,7 @@ class TForm : public TWinControl {
   void WindowMoved(int left, int top);
   void SetVisible(bool visible) override;
 
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  const PropertyTable& Properties() const override;
   TPoint ClientOffset() const override { return {0, captionHeight_}; }
   // The fields and handlers the form class bound by name, for reading its description.
   const FormBindings& Bindings() const { return bindings_; }

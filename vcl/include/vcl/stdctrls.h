@@ -5,8 +5,6 @@
 
 #include "vcl/controls.h"
 
-class FormReader;
-
 enum TComboBoxStyle { csDropDown, csDropDownList };
 
 // A painted line of text, sized to it; transparent unless told otherwise.
@@ -24,7 +22,7 @@ class TLabel : public TGraphicControl {
 
   void Paint(TControlPainter& painter) override;
   void ScaleBy(int multiplier, int divider) override;
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  const PropertyTable& Properties() const override;
 
  protected:
   void TextChanged() override;
@@ -48,7 +46,7 @@ class TButton : public TWinControl {
   void SetDefault(bool isDefault);
   void Click();
 
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  const PropertyTable& Properties() const override;
 
  protected:
   void TextChanged() override;
@@ -74,7 +72,7 @@ class TComboBox : public TWinControl {
   // Every change of the selection by the user, also picking the shown entry again.
   TNotifyEvent OnChange;
 
-  bool ReadProperty(const DfmProperty& property, FormReader& reader) override;
+  const PropertyTable& Properties() const override;
 
  protected:
   void ColorChanged() override;
