@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "dfm/dfm_error.h"
 #include "dfm/dfm_parser.h"
 #include "dfm/form_builder.h"
 #include "test_application.h"
@@ -69,3 +70,15 @@ class ControlTest : public ::testing::Test {
   std::unique_ptr<CountingForm> form_;
   static inline TestApplication* application_ = nullptr;
 };
+
+// Reading a description that must fail: the error's line and problem.
+inline DfmError ReadFailure(const std::string& description) {
+  CountingForm form;
+  try {
+    form.Read(description);
+  } catch (const DfmError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "the description was read without an error";
+  return DfmError("test.dfm", 0, "none");
+}
