@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/control_widget.h"
 #include "forms/message_box.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/comctrls.h"

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/control_widget.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/control_fixture.h"
 #include "vcl/stdctrls.h"

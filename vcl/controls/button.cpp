@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "controls/control_widget.h"
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "kernel/dispatch.h"

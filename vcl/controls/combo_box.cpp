@@ -1,8 +1,10 @@
 #include <QPalette>
 
+#include "controls/control_widget.h"
 #include "controls/pick_list.h"
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
+#include "graphics/qt_graphics.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"

@@ -1,4 +1,6 @@
+#include "controls/control_widget.h"
 #include "controls/painter.h"
+#include "controls/surface_widget.h"
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "kernel/qt_bridge.h"

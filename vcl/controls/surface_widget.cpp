@@ -1,3 +1,5 @@
+#include "controls/surface_widget.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -6,12 +8,15 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
-#include "accessibility/accessibility.h"
+#include "controls/control_widget.h"
 #include "controls/painter.h"
+#include "graphics/qt_graphics.h"
 #include "kernel/qt_bridge.h"
-#include "platform/window_system.h"
-#include "vcl/forms.h"
+#include "kernel/window_system.h"
+#include "vcl/controls.h"
 
 namespace {
 
@@ -85,8 +90,8 @@ class SurfaceWidget : public QWidget {
 
   // A window system that cannot cut a window's shape as pixels gets a surface whose pixels
   // outside the shape stay transparent: there the shape is only where input goes.
-  void SetForm(TForm* form) {
-    form_ = form;
+  void SetForm(SurfaceForm form) {
+    form_ = std::move(form);
     if (!CurrentWindowSystem().CutsWindowShapes()) {
       setAttribute(Qt::WA_TranslucentBackground);
       setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -119,13 +124,9 @@ class SurfaceWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override {
     event->accept();
     const QPoint at = ClientPoint(*event);
-    if (form_) {
-      TWMNCHitTest message{at.x(), at.y(), 0};
-      form_->WMNCHitTest(message);
-      if (message.Result == HTCAPTION) {
-        if (event->button() == Qt::LeftButton) ArmMove(*event);
-        return;
-      }
+    if (form_ && form_->isCaption(at.x(), at.y())) {
+      if (event->button() == Qt::LeftButton) ArmMove(*event);
+      return;
     }
     captured_ = control_->GraphicControlAt(at.x(), at.y());
     if (captured_)
@@ -158,15 +159,15 @@ class SurfaceWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
   bool event(QEvent* event) override {
-    if (form_ && event->type() == QEvent::WindowActivate) form_->Activated();
-    if (form_ && event->type() == QEvent::Move && isWindow()) form_->WindowMoved(x(), y());
+    if (form_ && event->type() == QEvent::WindowActivate) form_->activated();
+    if (form_ && event->type() == QEvent::Move && isWindow()) form_->moved(x(), y());
     return QWidget::event(event);
   }
 
   void closeEvent(QCloseEvent* event) override {
     if (!form_) return QWidget::closeEvent(event);
     event->ignore();
-    form_->Close();
+    form_->close();
   }
 
  private:
@@ -222,7 +223,7 @@ class SurfaceWidget : public QWidget {
   }
 
   TWinControl* control_;
-  TForm* form_ = nullptr;  // set once the form is constructed
+  std::optional<SurfaceForm> form_;  // set once the form is constructed
   TGraphicControl* captured_ = nullptr;
   bool moveArmed_ = false;  // a press on the caption that a drag may turn into a move
   bool following_ = false;
@@ -243,6 +244,6 @@ TWinControl* ControlOfSurface(const QWidget* widget) {
   return surface ? surface->Control() : nullptr;
 }
 
-void AttachSurfaceForm(QWidget* surface, TForm* form) {
-  static_cast<SurfaceWidget*>(surface)->SetForm(form);
+void AttachSurfaceForm(QWidget* surface, SurfaceForm form) {
+  static_cast<SurfaceWidget*>(surface)->SetForm(std::move(form));
 }

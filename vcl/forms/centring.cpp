@@ -8,8 +8,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "controls/control_widget.h"
 #include "kernel/qt_bridge.h"
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 #include "vcl/forms.h"
 
 namespace {

@@ -5,13 +5,14 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "controls/control_widget.h"
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
+#include "forms/frame_wait.h"
 #include "forms/message_box.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
-#include "platform/frame_wait.h"
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 #include "vcl/forms.h"
 
 void MessageBox::done(int result) {

@@ -8,13 +8,14 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "application/program_icon.h"
+#include "controls/control_widget.h"
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
+#include "forms/frame_wait.h"
+#include "forms/program_icon.h"
 #include "forms/window_picture.h"
 #include "kernel/qt_bridge.h"
-#include "platform/frame_wait.h"
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 

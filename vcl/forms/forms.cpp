@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <string>
 
+#include "controls/control_widget.h"
+#include "controls/surface_widget.h"
 #include "dfm/form_builder.h"
 #include "dfm/form_reader.h"
 #include "forms/text_size.h"
@@ -13,7 +15,14 @@
 #include "vcl/sysutils.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, ControlWidgetOf(CreateSurfaceWidget(this))) {
-  AttachSurfaceForm(WidgetOf(*this), this);
+  AttachSurfaceForm(
+      WidgetOf(*this),
+      {[this](int x, int y) {
+         TWMNCHitTest message{x, y, 0};
+         WMNCHitTest(message);
+         return message.Result == HTCAPTION;
+       },
+       [this] { Activated(); }, [this](int x, int y) { WindowMoved(x, y); }, [this] { Close(); }});
   TControl::SetVisible(false);
 }
 

@@ -1,6 +1,7 @@
 #include <QEventLoop>
 #include <QWidget>
 
+#include "controls/control_widget.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/forms.h"
 

@@ -1,6 +1,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "controls/control_widget.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/forms.h"
 #include "vcl/testing.h"
