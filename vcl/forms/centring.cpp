@@ -89,7 +89,7 @@ void KeepInside(QWidget* window, const QRect& workArea) {
 }
 
 QScreen* ActiveFormScreen(const TForm* except) {
-  const TForm* active = Application ? Application->ActiveForm() : nullptr;
+  const TForm* active = Application->ActiveForm();
   if (!active || active == except || !active->Visible()) return QGuiApplication::primaryScreen();
   const QWidget* window = WidgetOf(*active);
   QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());

@@ -26,7 +26,7 @@ namespace {
 QRect CentringArea(const TForm& form) {
   if (form.Position() == poDesktopCenter)
     return QGuiApplication::primaryScreen()->virtualGeometry();
-  const TForm* main = Application ? Application->MainForm() : nullptr;
+  const TForm* main = Application->MainForm();
   if (form.Position() == poMainFormCenter && main && main != &form && main->Visible())
     return WidgetOf(*main)->frameGeometry();
   return ActiveFormScreen(&form)->geometry();
@@ -63,11 +63,10 @@ void TForm::ApplyWindowSettings() {
   else if (dialog)
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   QWidget* owner = nullptr;
-  if (dialog && Application && Application->MainForm() && Application->MainForm() != this)
+  if (dialog && Application->MainForm() && Application->MainForm() != this)
     owner = WidgetOf(*Application->MainForm());
   window->setParent(owner, flags);
-  window->setWindowTitle(
-      QString::fromStdString(dialog || !Application ? Caption() : Application->Title()));
+  window->setWindowTitle(QString::fromStdString(dialog ? Caption() : Application->Title()));
   if (ownCaption) {
     QWidget* caption = CreateDialogCaption(window);
     captionHeight_ = caption->height();

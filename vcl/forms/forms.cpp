@@ -27,7 +27,7 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, ControlWidgetOf(CreateSur
 }
 
 TForm::~TForm() {
-  if (Application && Application->ActiveForm() == this) Application->SetActiveForm(nullptr);
+  if (Application->ActiveForm() == this) Application->SetActiveForm(nullptr);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -61,7 +61,7 @@ void TForm::FocusFirstControl() {
 }
 
 void TForm::Close() {
-  if (Application && Application->MainForm() == this) {
+  if (Application->MainForm() == this) {
     Hide();
     Application->Terminate();
   } else if (modalLoop_) {
@@ -83,7 +83,7 @@ void TForm::WMNCHitTest(TWMNCHitTest& Message) {
 }
 
 void TForm::Activated() {
-  if (!Application || Application->ActiveForm() == this) return;
+  if (Application->ActiveForm() == this) return;
   Application->SetActiveForm(this);
   if (OnActivate) Dispatch([this] { OnActivate(this); });
 }

@@ -10,7 +10,7 @@ class TModalLoop : public QEventLoop {};
 
 TModalResult TForm::ShowModal() {
   modalResult_ = mrNone;
-  TForm* previous = Application ? Application->ActiveForm() : nullptr;
+  TForm* previous = Application->ActiveForm();
   WidgetOf(*this)->setWindowModality(Qt::ApplicationModal);
   Show();
   TModalLoop loop;
