@@ -178,7 +178,8 @@ TWinControl::TWinControl(TComponent* AOwner, ControlWidget* widget)
   WidgetOf(*this)->setFocusPolicy(Qt::NoFocus);
 }
 
-HWND TWinControl::Handle() const {
+HWND TWinControl::Handle() {
+  CreateHandle();
   return HandleOf(WidgetOf(*this));
 }
 

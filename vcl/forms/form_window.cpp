@@ -1,10 +1,6 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
@@ -12,7 +8,6 @@
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
 #include "forms/frame_wait.h"
-#include "forms/program_icon.h"
 #include "forms/window_picture.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/window_system.h"
@@ -165,24 +160,6 @@ void TForm::Show() {
   if (!window->focusWidget()) FocusFirstControl();
 }
 
-// Painted before any event loop runs: once the window system shows the window, and again for
-// each expose it sends while it takes the window over, until it has been quiet for a moment.
 void TForm::Update() {
-  QWidget* window = WidgetOf(*this);
-  QWindow* handle = window->windowHandle();
-  QElapsedTimer waited;
-  waited.start();
-  while (handle && !handle->isExposed() && waited.elapsed() < 1000)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-  window->repaint();
-  OfferProgramIcon();
-  QEventLoop events;
-  QElapsedTimer quiet;
-  quiet.start();
-  while (quiet.elapsed() < 100 && waited.elapsed() < 1500) {
-    if (events.processEvents(QEventLoop::ExcludeUserInputEvents))
-      quiet.restart();
-    else
-      QThread::msleep(5);
-  }
+  WidgetOf(*this)->repaint();
 }

@@ -71,11 +71,10 @@ void TForm::Close() {
   }
 }
 
-HWND TForm::Handle() {
+void TForm::CreateHandle() {
   // Made as and where it will be shown, so that showing it does not make it again.
   PrepareWindow();
   WidgetOf(*this)->winId();
-  return HandleOf(WidgetOf(*this));
 }
 
 void TForm::WMNCHitTest(TWMNCHitTest& Message) {
