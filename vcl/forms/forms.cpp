@@ -7,6 +7,7 @@
 #include "controls/surface_widget.h"
 #include "dfm/form_builder.h"
 #include "dfm/form_reader.h"
+#include "forms/form_events.h"
 #include "forms/text_size.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
@@ -15,14 +16,7 @@
 #include "vcl/sysutils.h"
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, ControlWidgetOf(CreateSurfaceWidget(this))) {
-  AttachSurfaceForm(
-      WidgetOf(*this),
-      {[this](int x, int y) {
-         TWMNCHitTest message{x, y, 0};
-         WMNCHitTest(message);
-         return message.Result == HTCAPTION;
-       },
-       [this] { Activated(); }, [this](int x, int y) { WindowMoved(x, y); }, [this] { Close(); }});
+  HandleFormEvents(*this);
   TControl::SetVisible(false);
 }
 
