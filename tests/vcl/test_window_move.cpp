@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct MoveCase {
   WindowMove::State last;
   std::vector<std::string> asked;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 using State = WindowMove::State;
 
