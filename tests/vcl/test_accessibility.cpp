@@ -9,7 +9,6 @@
 
 #include "controls/control_widget.h"
 #include "forms/message_box.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/comctrls.h"
 #include "vcl/control_fixture.h"
 #include "vcl/extctrls.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "controls/control_widget.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/control_fixture.h"
 #include "vcl/stdctrls.h"
 

@@ -17,7 +17,6 @@
 
 #include "controls/control_widget.h"
 #include "graphics/qt_graphics.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/control_fixture.h"
 #include "vcl/stdctrls.h"
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "controls/control_widget.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/control_fixture.h"
 #include "vcl/dialogs.h"
 

@@ -10,7 +10,6 @@
 #include "accessibility/accessibility.h"
 #include "accessibility/accessibles.h"
 #include "controls/control_widget.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 

@@ -19,7 +19,6 @@
 #include "forms/text_size.h"
 #include "graphics/qt_graphics.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
 #include "kernel/sleep_work.h"
 #include "kernel/window_system.h"

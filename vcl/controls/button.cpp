@@ -6,7 +6,6 @@
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 

@@ -6,7 +6,6 @@
 #include "dfm/form_reader.h"
 #include "graphics/qt_graphics.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"
 #include "vcl/sysutils.h"
 

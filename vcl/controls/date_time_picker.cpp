@@ -18,7 +18,6 @@
 #include "dfm/form_reader.h"
 #include "graphics/qt_graphics.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/comctrls.h"
 #include "vcl/sysutils.h"
 

@@ -3,7 +3,6 @@
 #include "controls/surface_widget.h"
 #include "dfm/class_registry.h"
 #include "dfm/form_reader.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/extctrls.h"
 #include "vcl/sysutils.h"
 

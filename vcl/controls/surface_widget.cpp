@@ -8,7 +8,6 @@
 #include "controls/control_widget.h"
 #include "controls/painter.h"
 #include "graphics/qt_graphics.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/controls.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "controls/control_widget.h"
-#include "kernel/qt_bridge.h"
 #include "kernel/window_system.h"
 #include "vcl/forms.h"
 

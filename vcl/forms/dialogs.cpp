@@ -10,7 +10,6 @@
 #include "forms/dialog_caption.h"
 #include "forms/frame_wait.h"
 #include "forms/message_box.h"
-#include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
 #include "kernel/window_system.h"
 #include "vcl/forms.h"

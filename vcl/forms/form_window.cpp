@@ -9,7 +9,6 @@
 #include "forms/dialog_caption.h"
 #include "forms/frame_wait.h"
 #include "forms/window_picture.h"
-#include "kernel/qt_bridge.h"
 #include "kernel/window_system.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"

@@ -10,7 +10,6 @@
 #include "forms/form_events.h"
 #include "forms/text_size.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "kernel/resources.h"
 #include "kernel/seams.h"
 #include "vcl/sysutils.h"

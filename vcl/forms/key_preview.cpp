@@ -7,7 +7,6 @@
 
 #include "controls/control_widget.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "kernel/window_system.h"
 #include "vcl/forms.h"
 

@@ -2,7 +2,6 @@
 #include <QWidget>
 
 #include "controls/control_widget.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/forms.h"
 
 // The nested loop that runs while a form is shown modally.
