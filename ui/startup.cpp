@@ -7,7 +7,7 @@
 void CreateWindows() {
   frmLogo = new TfrmLogo(Application);
   frmLogo->Show();
-  frmLogo->Update();
+  Application->WaitUntilShown(*frmLogo);
   Application->CreateForm(frmMain);
   Application->CreateForm(frmAbout);
 }

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "controls/control_widget.h"
 #include "forms/message_box.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/comctrls.h"
 #include "vcl/control_fixture.h"
 #include "vcl/extctrls.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "kernel/qt_bridge.h"
+#include "controls/control_widget.h"
 #include "vcl/control_fixture.h"
 #include "vcl/stdctrls.h"
 

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/qt_bridge.h"
+#include "controls/control_widget.h"
+#include "graphics/qt_graphics.h"
 #include "vcl/control_fixture.h"
 #include "vcl/stdctrls.h"
 

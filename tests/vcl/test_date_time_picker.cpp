@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/qt_bridge.h"
+#include "controls/control_widget.h"
+#include "graphics/qt_graphics.h"
 #include "vcl/comctrls.h"
 #include "vcl/control_fixture.h"
 

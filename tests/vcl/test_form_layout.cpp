@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/control_widget.h"
 #include "kernel/qt_bridge.h"
 #include "vcl/control_fixture.h"
 #include "vcl/extctrls.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/qt_bridge.h"
+#include "controls/control_widget.h"
 #include "vcl/control_fixture.h"
 #include "vcl/dialogs.h"
 

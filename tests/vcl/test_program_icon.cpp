@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "application/program_icon.h"
+#include "forms/program_icon.h"
 #include "vcl/control_fixture.h"
 
 namespace {

@@ -5,7 +5,6 @@
 // How the library's controls reach Qt's accessibility, and through it AT-SPI: the surfaces of
 // forms and panels present their painted children, the date field speaks its date.
 
-class QDateEdit;
 class QWidget;
 class TGraphicControl;
 class TWinControl;
@@ -23,14 +22,8 @@ void StartAccessibilityWithoutSessionBus(const std::string& accessibilityBus);
 // that ended it: before the program ends without the toolkit's own teardown.
 void FlushAccessibilityBus();
 
-// The control whose surface the widget is, or none for another widget (surface_widget.cpp).
-TWinControl* ControlOfSurface(const QWidget* widget);
-
 // Tells assistive technology what changed in a painted control it knows: name, description,
 // whether it shows.
 void PaintedAccessibleChanged(TGraphicControl& control);
 // A painted control that goes leaves the tree.
 void ForgetPaintedAccessible(const TGraphicControl& control);
-
-// Tells assistive technology that digits typed changed the date: the editor tells only of steps.
-void DateFieldTyped(QDateEdit* field);

@@ -4,7 +4,9 @@
 
 #include "accessibility/accessibility.h"
 #include "accessibility/accessibles.h"
+#include "controls/painted_notices.h"
 #include "controls/pick_list.h"
+#include "controls/surface_widget.h"
 #include "forms/message_box.h"
 
 namespace {
@@ -27,4 +29,5 @@ QAccessibleInterface* AccessibleFor(const QString&, QObject* object) {
 
 void InstallAccessibility() {
   QAccessible::installFactory(AccessibleFor);
+  SetPaintedNotices({PaintedAccessibleChanged, ForgetPaintedAccessible});
 }

@@ -126,10 +126,3 @@ class DateFieldAccessible : public QAccessibleWidget,
 QAccessibleInterface* NewDateFieldAccessible(QDateEdit* field) {
   return new DateFieldAccessible(field);
 }
-
-void DateFieldTyped(QDateEdit* field) {
-  QAccessibleInterface* date = QAccessible::queryAccessibleInterface(field);
-  if (!date || !date->valueInterface()) return;
-  QAccessibleValueChangeEvent event(field, date->valueInterface()->currentValue());
-  QAccessible::updateAccessibility(&event);
-}

@@ -9,7 +9,7 @@
 
 #include "accessibility/accessibility.h"
 #include "accessibility/accessibles.h"
-#include "kernel/qt_bridge.h"
+#include "controls/control_widget.h"
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 

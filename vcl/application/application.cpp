@@ -11,15 +11,17 @@
 
 #include "accessibility/accessibility.h"
 #include "application/app_title.h"
-#include "application/program_icon.h"
 #include "application/session_bus.h"
 #include "application/start_messages.h"
+#include "controls/control_widget.h"
 #include "forms/message_box.h"
+#include "forms/program_icon.h"
 #include "forms/text_size.h"
-#include "kernel/qt_bridge.h"
+#include "graphics/qt_graphics.h"
+#include "kernel/dispatch.h"
 #include "kernel/seams.h"
 #include "kernel/sleep_work.h"
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 #include "vcl/errors.h"
 #include "vcl/forms.h"
 
@@ -77,6 +79,7 @@ TApplication::TApplication(int& argc, char** argv)
       if (Application) Application->ShowException(message);
     });
   });
+  SetHandlerErrorBox([this](const std::string& message) { ShowException(message); });
 }
 
 namespace {
@@ -92,6 +95,7 @@ TApplication::~TApplication() {
   DestroyOwned(*this);
   SetSleepWork(nullptr);
   SetErrorReporter(nullptr);
+  SetHandlerErrorBox(nullptr);
   SetSystemColorResolver(nullptr);
   Application = nullptr;
 }

@@ -2,10 +2,10 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "controls/control_widget.h"
 #include "dfm/class_registry.h"
 #include "dfm/property_table.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"
 
 namespace {

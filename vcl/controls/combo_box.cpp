@@ -1,10 +1,11 @@
 #include <QPalette>
 
+#include "controls/control_widget.h"
 #include "controls/pick_list.h"
 #include "dfm/class_registry.h"
 #include "dfm/property_table.h"
+#include "graphics/qt_graphics.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/stdctrls.h"
 
 namespace {

@@ -3,9 +3,11 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "accessibility/accessibility.h"
+#include "controls/control_widget.h"
+#include "controls/painted_notices.h"
 #include "controls/painter.h"
 #include "dfm/property_table.h"
+#include "graphics/qt_graphics.h"
 #include "kernel/dispatch.h"
 #include "kernel/qt_bridge.h"
 
@@ -130,8 +132,29 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (click && OnClick) Dispatch([&] { OnClick(this); });
 }
 
+namespace {
+
+PaintedNotices& Notices() {
+  static PaintedNotices notices;
+  return notices;
+}
+
+}  // namespace
+
+void SetPaintedNotices(PaintedNotices notices) {
+  Notices() = notices;
+}
+
+QWidget* WidgetOf(const TWinControl& control) {
+  return reinterpret_cast<QWidget*>(control.Widget());
+}
+
+ControlWidget* ControlWidgetOf(QWidget* widget) {
+  return reinterpret_cast<ControlWidget*>(widget);
+}
+
 TGraphicControl::~TGraphicControl() {
-  ForgetPaintedAccessible(*this);
+  if (Notices().forgotten) Notices().forgotten(*this);
 }
 
 void TGraphicControl::VisibleChanged() {
@@ -140,7 +163,7 @@ void TGraphicControl::VisibleChanged() {
 }
 
 void TGraphicControl::AccessibleChanged() {
-  PaintedAccessibleChanged(*this);
+  if (Notices().changed) Notices().changed(*this);
 }
 
 void TGraphicControl::Invalidate() {
@@ -154,7 +177,8 @@ TWinControl::TWinControl(TComponent* AOwner, ControlWidget* widget)
   WidgetOf(*this)->setFocusPolicy(Qt::NoFocus);
 }
 
-HWND TWinControl::Handle() const {
+HWND TWinControl::Handle() {
+  CreateHandle();
   return HandleOf(WidgetOf(*this));
 }
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "accessibility/accessibility.h"
+#include "controls/control_widget.h"
 #include "dfm/class_registry.h"
 #include "dfm/property_table.h"
+#include "graphics/qt_graphics.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/comctrls.h"
 
 namespace {
@@ -253,7 +254,15 @@ class DateField : public QDateEdit {
     else
       setDate(DayInMonth(shown.year(), std::min(number, 12), shown.day()));
     setSelectedSection(section);
-    DateFieldTyped(this);
+    TellTyped();
+  }
+
+  // Assistive technology hears of steps from the editor itself, but not of digits typed.
+  void TellTyped() {
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(this);
+    if (!field || !field->valueInterface()) return;
+    QAccessibleValueChangeEvent event(this, field->valueInterface()->currentValue());
+    QAccessible::updateAccessibility(&event);
   }
 
   // Whatever was being typed into a field is done: another key, a click, the focus going.

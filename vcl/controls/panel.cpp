@@ -1,7 +1,8 @@
+#include "controls/control_widget.h"
 #include "controls/painter.h"
+#include "controls/surface_widget.h"
 #include "dfm/class_registry.h"
 #include "dfm/property_table.h"
-#include "kernel/qt_bridge.h"
 #include "vcl/extctrls.h"
 
 namespace {

@@ -1,17 +1,14 @@
-#include <QApplication>
-#include <QCloseEvent>
+#include "controls/surface_widget.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
-#include "accessibility/accessibility.h"
+#include "controls/control_widget.h"
 #include "controls/painter.h"
-#include "kernel/qt_bridge.h"
-#include "platform/window_system.h"
-#include "vcl/forms.h"
+#include "graphics/qt_graphics.h"
+#include "vcl/controls.h"
 
 namespace {
 
@@ -83,16 +80,6 @@ class SurfaceWidget : public QWidget {
 
   TWinControl* Control() const { return control_; }
 
-  // A window system that cannot cut a window's shape as pixels gets a surface whose pixels
-  // outside the shape stay transparent: there the shape is only where input goes.
-  void SetForm(TForm* form) {
-    form_ = form;
-    if (!CurrentWindowSystem().CutsWindowShapes()) {
-      setAttribute(Qt::WA_TranslucentBackground);
-      setAttribute(Qt::WA_OpaquePaintEvent, false);
-    }
-  }
-
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -119,14 +106,6 @@ class SurfaceWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override {
     event->accept();
     const QPoint at = ClientPoint(*event);
-    if (form_) {
-      TWMNCHitTest message{at.x(), at.y(), 0};
-      form_->WMNCHitTest(message);
-      if (message.Result == HTCAPTION) {
-        if (event->button() == Qt::LeftButton) ArmMove(*event);
-        return;
-      }
-    }
     captured_ = control_->GraphicControlAt(at.x(), at.y());
     if (captured_)
       captured_->MouseDown(ButtonOf(event->button()), ShiftOf(*event), at.x() - captured_->Left(),
@@ -136,7 +115,6 @@ class SurfaceWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override {
     event->accept();
     const QPoint at = ClientPoint(*event);
-    if (moveArmed_ || following_) return FollowDrag(*event);
     TControl* under = captured_ ? captured_ : control_->GraphicControlAt(at.x(), at.y());
     const bool hand = under && under->Cursor() == crHandPoint;
     setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -144,8 +122,6 @@ class SurfaceWidget : public QWidget {
 
   void mouseReleaseEvent(QMouseEvent* event) override {
     event->accept();
-    if (moveAsked_) CurrentWindowSystem().CancelMove(window()->windowHandle());
-    moveArmed_ = following_ = pressHeld_ = moveAsked_ = false;
     if (!captured_) return;
     TGraphicControl* target = captured_;
     if (!(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
@@ -157,79 +133,14 @@ class SurfaceWidget : public QWidget {
 
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
 
-  bool event(QEvent* event) override {
-    if (form_ && event->type() == QEvent::WindowActivate) form_->Activated();
-    if (form_ && event->type() == QEvent::Move && isWindow()) form_->WindowMoved(x(), y());
-    return QWidget::event(event);
-  }
-
-  void closeEvent(QCloseEvent* event) override {
-    if (!form_) return QWidget::closeEvent(event);
-    event->ignore();
-    form_->Close();
-  }
-
  private:
   QPoint ClientPoint(const QMouseEvent& event) const {
     const TPoint offset = control_->ClientOffset();
     return event.position().toPoint() - QPoint(offset.X, offset.Y);
   }
 
-  // Where the window system takes a move only while the button of its press is still down, the
-  // move is asked at the press, so that none of the drag goes by before it; elsewhere a move
-  // starts only while the left button is held, once the mouse has gone past the drag distance:
-  // a press and release without motion is a click, however quickly they come. The window
-  // system moves the window where it can, by the whole drag; elsewhere the window follows the
-  // mouse.
-  void ArmMove(const QMouseEvent& event) {
-    pressOrigin_ = event.globalPosition().toPoint();
-    windowOrigin_ = window()->pos();
-    moveArmed_ = !CurrentWindowSystem().MovesWindowsItself();
-    if (!moveArmed_) AskMoveUnlessReleased();
-  }
-
-  // Asked once the input already received is handled: a tap's release, read but not yet
-  // handled, would otherwise lend the request its own serial, and a compositor that checks no
-  // more than the serial would start a move with no button held. The window system follows the
-  // pointer until the button is released, so it is asked only while the button is down; once
-  // it is up the drag is over and there is nothing left to move.
-  void AskMoveUnlessReleased() {
-    pressHeld_ = true;
-    QTimer::singleShot(0, this, [this] {
-      const QPointer<SurfaceWidget> self(this);
-      QCoreApplication::processEvents();
-      if (self && pressHeld_ && CurrentWindowSystem().LeftButtonHeld()) AskMove();
-    });
-  }
-
-  void AskMove() {
-    moveAsked_ = CurrentWindowSystem().StartMove(window()->windowHandle(), pressOrigin_);
-    following_ = !moveAsked_;
-  }
-
-  void FollowDrag(const QMouseEvent& event) {
-    const QPoint dragged = event.globalPosition().toPoint() - pressOrigin_;
-    if (!(event.buttons() & Qt::LeftButton)) {
-      moveArmed_ = following_ = false;
-      return;
-    }
-    if (moveArmed_ && dragged.manhattanLength() < QApplication::startDragDistance()) return;
-    if (moveArmed_) {
-      moveArmed_ = false;
-      AskMove();
-    }
-    if (following_) window()->move(windowOrigin_ + dragged);
-  }
-
   TWinControl* control_;
-  TForm* form_ = nullptr;  // set once the form is constructed
   TGraphicControl* captured_ = nullptr;
-  bool moveArmed_ = false;  // a press on the caption that a drag may turn into a move
-  bool following_ = false;
-  bool pressHeld_ = false;  // no release since the press that asks for a move
-  bool moveAsked_ = false;  // of the window system, since the last press
-  QPoint pressOrigin_;
-  QPoint windowOrigin_;
 };
 
 }  // namespace
@@ -241,8 +152,4 @@ QWidget* CreateSurfaceWidget(TWinControl* control) {
 TWinControl* ControlOfSurface(const QWidget* widget) {
   const auto* surface = dynamic_cast<const SurfaceWidget*>(widget);
   return surface ? surface->Control() : nullptr;
-}
-
-void AttachSurfaceForm(QWidget* surface, TForm* form) {
-  static_cast<SurfaceWidget*>(surface)->SetForm(form);
 }

@@ -8,8 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "kernel/qt_bridge.h"
-#include "platform/window_system.h"
+#include "controls/control_widget.h"
+#include "kernel/window_system.h"
 #include "vcl/forms.h"
 
 namespace {
@@ -88,7 +88,7 @@ void KeepInside(QWidget* window, const QRect& workArea) {
 }
 
 QScreen* ActiveFormScreen(const TForm* except) {
-  const TForm* active = Application ? Application->ActiveForm() : nullptr;
+  const TForm* active = Application->ActiveForm();
   if (!active || active == except || !active->Visible()) return QGuiApplication::primaryScreen();
   const QWidget* window = WidgetOf(*active);
   QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());

@@ -5,13 +5,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "controls/control_widget.h"
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
+#include "forms/frame_wait.h"
 #include "forms/message_box.h"
-#include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
-#include "platform/frame_wait.h"
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 #include "vcl/forms.h"
 
 void MessageBox::done(int result) {
@@ -21,14 +21,14 @@ void MessageBox::done(int result) {
 }
 
 void ShowMessage(const std::string& text) {
-  const std::string caption = Application ? Application->Title() : std::string();
+  const std::string caption = Application->Title();
   if (CurrentSeams().messageBox) return CurrentSeams().messageBox(caption, text);
 
   // On the monitor of the window it was opened from.
   const QScreen* screen = ActiveFormScreen(nullptr);
   // A dialog of the main window, so that a window manager minimises the two together: a box
   // hidden on its own would leave the main window on the screen, taking no input.
-  TForm* mainForm = Application ? Application->MainForm() : nullptr;
+  TForm* mainForm = Application->MainForm();
   // Its own title bar is drawn below; a close box asked of the toolkit would bring the
   // toolkit's back.
   const bool ownCaption = CurrentWindowSystem().OwnDialogTitleBars();
@@ -60,8 +60,8 @@ void ShowMessage(const std::string& text) {
 }
 
 void ExecOverActiveForm(QDialog& box) {
-  TForm* owner = Application ? Application->ActiveForm() : nullptr;
-  if (Application) Application->SetActiveForm(nullptr);
+  TForm* owner = Application->ActiveForm();
+  Application->SetActiveForm(nullptr);
   box.show();
   box.activateWindow();
   box.exec();

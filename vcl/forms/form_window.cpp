@@ -1,20 +1,15 @@
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 
-#include "application/program_icon.h"
+#include "controls/control_widget.h"
 #include "forms/centring.h"
 #include "forms/dialog_caption.h"
+#include "forms/frame_wait.h"
 #include "forms/window_picture.h"
-#include "kernel/qt_bridge.h"
-#include "platform/frame_wait.h"
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 #include "vcl/extctrls.h"
 #include "vcl/forms.h"
 
@@ -25,7 +20,7 @@ namespace {
 QRect CentringArea(const TForm& form) {
   if (form.Position() == poDesktopCenter)
     return QGuiApplication::primaryScreen()->virtualGeometry();
-  const TForm* main = Application ? Application->MainForm() : nullptr;
+  const TForm* main = Application->MainForm();
   if (form.Position() == poMainFormCenter && main && main != &form && main->Visible())
     return WidgetOf(*main)->frameGeometry();
   return ActiveFormScreen(&form)->geometry();
@@ -62,11 +57,10 @@ void TForm::ApplyWindowSettings() {
   else if (dialog)
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
   QWidget* owner = nullptr;
-  if (dialog && Application && Application->MainForm() && Application->MainForm() != this)
+  if (dialog && Application->MainForm() && Application->MainForm() != this)
     owner = WidgetOf(*Application->MainForm());
   window->setParent(owner, flags);
-  window->setWindowTitle(
-      QString::fromStdString(dialog || !Application ? Caption() : Application->Title()));
+  window->setWindowTitle(QString::fromStdString(dialog ? Caption() : Application->Title()));
   if (ownCaption) {
     QWidget* caption = CreateDialogCaption(window);
     captionHeight_ = caption->height();
@@ -165,24 +159,6 @@ void TForm::Show() {
   if (!window->focusWidget()) FocusFirstControl();
 }
 
-// Painted before any event loop runs: once the window system shows the window, and again for
-// each expose it sends while it takes the window over, until it has been quiet for a moment.
 void TForm::Update() {
-  QWidget* window = WidgetOf(*this);
-  QWindow* handle = window->windowHandle();
-  QElapsedTimer waited;
-  waited.start();
-  while (handle && !handle->isExposed() && waited.elapsed() < 1000)
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-  window->repaint();
-  OfferProgramIcon();
-  QEventLoop events;
-  QElapsedTimer quiet;
-  quiet.start();
-  while (quiet.elapsed() < 100 && waited.elapsed() < 1500) {
-    if (events.processEvents(QEventLoop::ExcludeUserInputEvents))
-      quiet.restart();
-    else
-      QThread::msleep(5);
-  }
+  WidgetOf(*this)->repaint();
 }

@@ -3,11 +3,13 @@
 #include <QWidget>
 #include <string>
 
+#include "controls/control_widget.h"
+#include "controls/surface_widget.h"
 #include "dfm/form_builder.h"
 #include "dfm/property_table.h"
+#include "forms/form_events.h"
 #include "forms/text_size.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
 #include "kernel/resources.h"
 #include "kernel/seams.h"
 
@@ -28,12 +30,12 @@ void ReadPosition(TForm& form, const DfmProperty& property, FormReader& reader) 
 }  // namespace
 
 TForm::TForm(TComponent* AOwner) : TWinControl(AOwner, ControlWidgetOf(CreateSurfaceWidget(this))) {
-  AttachSurfaceForm(WidgetOf(*this), this);
+  HandleFormEvents(*this);
   TControl::SetVisible(false);
 }
 
 TForm::~TForm() {
-  if (Application && Application->ActiveForm() == this) Application->SetActiveForm(nullptr);
+  if (Application->ActiveForm() == this) Application->SetActiveForm(nullptr);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -67,7 +69,7 @@ void TForm::FocusFirstControl() {
 }
 
 void TForm::Close() {
-  if (Application && Application->MainForm() == this) {
+  if (Application->MainForm() == this) {
     Hide();
     Application->Terminate();
   } else if (modalLoop_) {
@@ -77,11 +79,10 @@ void TForm::Close() {
   }
 }
 
-HWND TForm::Handle() {
+void TForm::CreateHandle() {
   // Made as and where it will be shown, so that showing it does not make it again.
   PrepareWindow();
   WidgetOf(*this)->winId();
-  return HandleOf(WidgetOf(*this));
 }
 
 void TForm::WMNCHitTest(TWMNCHitTest& Message) {
@@ -89,7 +90,7 @@ void TForm::WMNCHitTest(TWMNCHitTest& Message) {
 }
 
 void TForm::Activated() {
-  if (!Application || Application->ActiveForm() == this) return;
+  if (Application->ActiveForm() == this) return;
   Application->SetActiveForm(this);
   if (OnActivate) Dispatch([this] { OnActivate(this); });
 }

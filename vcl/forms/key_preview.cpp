@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "controls/control_widget.h"
 #include "kernel/dispatch.h"
-#include "kernel/qt_bridge.h"
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 #include "vcl/forms.h"
 
 namespace {

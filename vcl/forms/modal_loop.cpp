@@ -1,7 +1,7 @@
 #include <QEventLoop>
 #include <QWidget>
 
-#include "kernel/qt_bridge.h"
+#include "controls/control_widget.h"
 #include "vcl/forms.h"
 
 // The nested loop that runs while a form is shown modally.
@@ -9,7 +9,7 @@ class TModalLoop : public QEventLoop {};
 
 TModalResult TForm::ShowModal() {
   modalResult_ = mrNone;
-  TForm* previous = Application ? Application->ActiveForm() : nullptr;
+  TForm* previous = Application->ActiveForm();
   WidgetOf(*this)->setWindowModality(Qt::ApplicationModal);
   Show();
   TModalLoop loop;

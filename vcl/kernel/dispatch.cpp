@@ -1,15 +1,31 @@
 #include "kernel/dispatch.h"
 
 #include <exception>
+#include <utility>
 
-#include "vcl/forms.h"
+namespace {
+
+std::function<void(const std::string&)>& HandlerErrorBox() {
+  static std::function<void(const std::string&)> box;
+  return box;
+}
+
+void ShowHandlerError(const std::string& message) {
+  if (HandlerErrorBox()) HandlerErrorBox()(message);
+}
+
+}  // namespace
 
 void Dispatch(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    if (Application) Application->ShowException(error.what());
+    ShowHandlerError(error.what());
   } catch (...) {
-    if (Application) Application->ShowException("Неизвестная ошибка");
+    ShowHandlerError("Неизвестная ошибка");
   }
+}
+
+void SetHandlerErrorBox(std::function<void(const std::string& message)> box) {
+  HandlerErrorBox() = std::move(box);
 }

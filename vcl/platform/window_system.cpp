@@ -1,4 +1,4 @@
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 
 #include <QGuiApplication>
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 
 class QtWindowSystem : public WindowSystem {
  public:

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "controls/control_widget.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
 #include "vcl/forms.h"

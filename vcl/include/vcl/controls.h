@@ -178,8 +178,8 @@ class TWinControl : public TControl {
   // draws itself, for instance.
   virtual TPoint ClientOffset() const { return {}; }
 
-  // The control's window as the system knows it.
-  HWND Handle() const;
+  // The control's window as the system knows it; the window exists once this returns.
+  HWND Handle();
   ControlWidget* Widget() const { return widget_; }
 
   // The caption of the label that names this control, where it has no name of its own.
@@ -197,6 +197,9 @@ class TWinControl : public TControl {
   void AccessibleChanged() override;
   // Places the windowed children again, after the client offset changed.
   void ClientOffsetChanged();
+  // Makes what the window needs before Handle hands it out: nothing for a control, whose
+  // window is its widget's.
+  virtual void CreateHandle() {}
 
  private:
   void AddControl(TControl* control);

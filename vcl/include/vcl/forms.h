@@ -48,9 +48,6 @@ class TForm : public TWinControl {
   TModalResult ModalResult() const { return modalResult_; }
   void SetModalResult(TModalResult result);
 
-  // The window's handle; the window exists once this returns.
-  HWND Handle();
-
   TNotifyEvent OnCreate;
   TNotifyEvent OnActivate;
   // With KeyPreview on, OnKeyDown sees every key pressed in the form's controls before the
@@ -74,6 +71,8 @@ class TForm : public TWinControl {
   const FormBindings& Bindings() const { return bindings_; }
 
  protected:
+  // The window made as and where it will be shown.
+  void CreateHandle() override;
   // Reads the form description compiled in under this name (e.g. "main.dfm"),
   // creating its controls and binding them and their events to the bound fields and handlers,
   // then runs OnCreate. Each form class calls it at the end of its constructor.
@@ -161,6 +160,11 @@ class TApplication : public TComponent {
   void Minimize();
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // Waits, before any message loop runs, until the window system has shown a form just shown,
+  // such as the splash while the main window is made: until it is exposed (1 s at most), then
+  // paints it, offers the windows' icon, and answers the window system until it has been quiet
+  // for 100 ms (1.5 s at most in all).
+  void WaitUntilShown(TForm& form);
   // Shows an error that reached the message loop, captioned with the title.
   void ShowException(const std::string& message);
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "accessibility/accessibility.h"
+#include "controls/surface_widget.h"
 #include "vcl/forms.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QWidget>
 
-#include "accessibility/accessibility.h"
+#include "controls/surface_widget.h"
 #include "platform/window_systems.h"
 #include "platform/windows/scaled_regions.h"
 #include "vcl/forms.h"

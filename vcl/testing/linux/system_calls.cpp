@@ -1,7 +1,7 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "kernel/qt_bridge.h"
+#include "controls/control_widget.h"
 #include "vcl/forms.h"
 #include "vcl/testing.h"
 

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <map>
 
+#include "controls/control_widget.h"
 #include "kernel/qt_bridge.h"
 #include "kernel/seams.h"
 #include "vcl/forms.h"

@@ -1,4 +1,4 @@
-#include "kernel/qt_bridge.h"
+#include "graphics/qt_graphics.h"
 
 #include <QApplication>
 #include <QColor>
@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "vcl/controls.h"
+#include "kernel/qt_bridge.h"
 
 QColor ToQColor(TColor color) {
   const TColor rgb = ColorToRGB(color);
@@ -28,14 +28,6 @@ QFont ToQFont(const TFont& font) {
 TPoint TextExtent(const TFont& font, const std::string& text) {
   const QFontMetrics metrics(ToQFont(font));
   return Point(metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height());
-}
-
-QWidget* WidgetOf(const TWinControl& control) {
-  return reinterpret_cast<QWidget*>(control.Widget());
-}
-
-ControlWidget* ControlWidgetOf(QWidget* widget) {
-  return reinterpret_cast<ControlWidget*>(widget);
 }
 
 void InstallSystemColors() {

@@ -1,7 +1,9 @@
 #pragma once
 
 // What the library asks of the window system the session runs on, for the library's own .cpp
-// files: they ask this, never which platform they run on.
+// files: they ask this, never which platform they run on. The answers are platform/'s, which
+// chooses them once (CurrentWindowSystem); the question stays down here so that the controls
+// and forms that ask it need nothing above them.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/frame_wait.h"
+#include "forms/frame_wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/window_system.h"
+#include "kernel/window_system.h"
 
 namespace {
 
