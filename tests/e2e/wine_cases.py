@@ -42,15 +42,26 @@ class WineProgram(Program):
     def __init__(self, path, wayland=False, **variables):
         super().__init__(path, launcher=("wine",), **variables)
 
+    def list_windows(self, *options):
+        """The lines wine_windows.exe prints. A Wine process now and then fails to start on a
+        crowded machine, before it runs any of the lister: it is started again, twice at most."""
+        for attempt in range(3):
+            # Into files: a Wine process that the lister starts, the desktop's, keeps a pipe open.
+            with tempfile.TemporaryFile("w+", encoding="utf-8") as listing, \
+                    tempfile.TemporaryFile("w+", encoding="utf-8", errors="replace") as errors:
+                code = subprocess.run(["wine", self.lister, *options], stdout=listing,
+                                      stderr=errors).returncode
+                listing.seek(0)
+                errors.seek(0)
+                if code == 0:
+                    return listing.read().splitlines()
+                said = errors.read().strip()
+            print(f"wine_windows.exe ended with {code}: {said[-400:]}")
+        check(False, "wine_windows.exe failed three times")
+
     def listed(self):
         """(handle, rectangle, title) of each visible top-level window, topmost first."""
-        # Into a file: a Wine process that the lister starts, the desktop's, keeps a pipe open.
-        with tempfile.TemporaryFile("w+", encoding="utf-8") as listing:
-            check(subprocess.run(["wine", self.lister], stdout=listing,
-                                 stderr=subprocess.DEVNULL).returncode == 0,
-                  "wine_windows.exe failed")
-            listing.seek(0)
-            lines = listing.read().splitlines()
+        lines = self.list_windows()
         found = []
         for line in lines:
             handle, x, y, width, height, title = line.rstrip("\r").split("\t", 5)

@@ -6,9 +6,7 @@ Usage: wine_habits.py CASE SETUP PROGRAM HELPERS SOURCE_DIR, SETUP wine-habits, 
 wine-dpi192 (the display scaling, Wine's LogPixels, at 150 % or 200 %)."""
 
 import os
-import subprocess
 import sys
-import tempfile
 import time
 
 import cases
@@ -27,12 +25,7 @@ SCALES = {"wine-habits": 1, "wine-dpi144": 1.5, "wine-dpi192": 2}
 
 def task_bar(session):
     """The titles of the shown windows that get a task bar button, by Windows' rule."""
-    with tempfile.TemporaryFile("w+", encoding="utf-8") as listing:
-        check(subprocess.run(["wine", session.program.lister, "--taskbar"], stdout=listing,
-                             stderr=subprocess.DEVNULL).returncode == 0,
-              "wine_windows.exe failed")
-        listing.seek(0)
-        lines = listing.read().splitlines()
+    lines = session.program.list_windows("--taskbar")
     fields = [line.rstrip("\r").split("\t", 6) for line in lines]
     return [title for *_, button, title in fields if button == "1"]
 
