@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "controls/control_widget.h"
+#include "controls/surface_widget.h"
 #include "forms/window_move.h"
 #include "kernel/window_system.h"
 #include "vcl/forms.h"
@@ -62,11 +63,7 @@ class FormEvents : public QObject, private WindowMove::Effects {
  private:
   // A press on the caption is the move's, whichever button; only the left one arms it.
   bool CaptionPress(QMouseEvent& press) {
-    const TPoint offset = form_.ClientOffset();
-    const QPoint at = press.position().toPoint() - QPoint(offset.X, offset.Y);
-    TWMNCHitTest message{at.x(), at.y(), 0};
-    form_.WMNCHitTest(message);
-    if (message.Result != HTCAPTION) return false;
+    if (HitTest(form_, press.position().toPoint()) != HTCAPTION) return false;
     if (press.button() == Qt::LeftButton)
       move_.Press(PointOf(press.globalPosition().toPoint()), PointOf(surface_->window()->pos()));
     return Taken(press, true);
@@ -102,6 +99,17 @@ class FormEvents : public QObject, private WindowMove::Effects {
 };
 
 }  // namespace
+
+TForm* FormOfWindow(QWidget* widget) {
+  return widget->isWindow() ? dynamic_cast<TForm*>(ControlOfSurface(widget)) : nullptr;
+}
+
+int HitTest(TForm& form, const QPoint& at) {
+  const TPoint offset = form.ClientOffset();
+  TWMNCHitTest message{at.x() - offset.X, at.y() - offset.Y, 0};
+  form.WMNCHitTest(message);
+  return message.Result;
+}
 
 void HandleFormEvents(TForm& form) {
   new FormEvents(form, WidgetOf(form));

@@ -5,8 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "controls/surface_widget.h"
-#include "vcl/forms.h"
+#include "forms/form_events.h"
 
 namespace {
 
@@ -32,9 +31,7 @@ HRGN ScaledBy(HRGN region, qreal scale) {
 // The form's widget whose own window this is, or none.
 QWidget* FormWindow(HWND window) {
   QWidget* widget = QWidget::find(reinterpret_cast<WId>(window));
-  if (!widget || !widget->isWindow() || !dynamic_cast<TForm*>(ControlOfSurface(widget)))
-    return nullptr;
-  return widget;
+  return widget && FormOfWindow(widget) ? widget : nullptr;
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 #include <QRectF>
 #include <QWidget>
 
-#include "controls/surface_widget.h"
+#include "forms/form_events.h"
 #include "platform/window_systems.h"
 #include "platform/windows/scaled_regions.h"
-#include "vcl/forms.h"
 #include "vcl/windows.h"
 
 namespace {
@@ -23,17 +22,14 @@ class HitTestFilter : public QAbstractNativeEventFilter {
     const MSG& msg = *static_cast<const MSG*>(message);
     if (msg.message != WM_NCHITTEST) return false;
     QWidget* window = QWidget::find(reinterpret_cast<WId>(msg.hwnd));
-    auto* form = window ? dynamic_cast<TForm*>(ControlOfSurface(window)) : nullptr;
-    if (!form || !window->isWindow()) return false;
+    TForm* form = window ? FormOfWindow(window) : nullptr;
+    if (!form) return false;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return false;
     POINT at{static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
     if (!ScreenToClient(msg.hwnd, &at)) return false;
     const QPoint local = (QPointF(at.x, at.y) / window->devicePixelRatioF()).toPoint();
     if (window->childAt(local)) return false;
-    const TPoint offset = form->ClientOffset();
-    TWMNCHitTest hit{local.x() - offset.X, local.y() - offset.Y, 0};
-    form->WMNCHitTest(hit);
-    if (hit.Result != HTCAPTION) return false;
+    if (HitTest(*form, local) != HTCAPTION) return false;
     *result = HTCAPTION;
     return true;
   }
