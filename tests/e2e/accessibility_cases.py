@@ -38,7 +38,10 @@ def states(node):
 
 
 def shows(node):
-    return {"showing", "visible"} <= states(node)
+    try:
+        return {"showing", "visible"} <= states(node)
+    except GLib.GError:  # gone while asked
+        return False
 
 
 def text_of(node):
@@ -128,8 +131,16 @@ class Session:
         return None
 
     def windows(self, role):
-        # A window that goes while the list is read comes as None.
-        return [w for w in self.app if w is not None and w.getRoleName() == role]
+        # A window that goes while the list is read comes as None, or as an object that no
+        # longer exists when asked its role.
+        found = []
+        for window in self.app:
+            try:
+                if window is not None and window.getRoleName() == role:
+                    found.append(window)
+            except GLib.GError:
+                continue
+        return found
 
     def main_window(self):
         """The frame that shows, once the splash has gone."""
