@@ -1,11 +1,10 @@
 cmake_minimum_required(VERSION 3.20)
 # The library's parts as a stack, lowest first: a file of a part may include the headers of its
-# own part and of those below it, never of one above. A level may hold two folders that know each
-# other: a control reads its own description, and the reader makes controls. The public headers
-# in include/vcl belong to the part that defines what they declare.
+# own part and of those below it, never of one above. The public headers in include/vcl belong
+# to the part that defines what they declare.
 #   cmake -DVCL=<the library's folder> -P vcl_stack.cmake
-set(levels kernel graphics "controls,dfm" forms platform accessibility application testing)
-set(public_kernel classes sysutils errors windows types round)
+set(levels kernel graphics dfm controls forms platform accessibility application testing)
+set(public_kernel classes events sysutils errors windows types round)
 set(public_graphics graphics font jpeg)
 set(public_dfm form_bindings)
 set(public_controls controls stdctrls extctrls comctrls)
@@ -14,16 +13,8 @@ set(public_application command_line)
 set(public_testing testing)
 
 function(level_of_part part out)
-  set(index 0)
-  foreach(level IN LISTS levels)
-    string(REPLACE "," ";" level "${level}")
-    if(part IN_LIST level)
-      set(${out} ${index} PARENT_SCOPE)
-      return()
-    endif()
-    math(EXPR index "${index} + 1")
-  endforeach()
-  set(${out} -1 PARENT_SCOPE)
+  list(FIND levels "${part}" index)
+  set(${out} ${index} PARENT_SCOPE)
 endfunction()
 
 function(part_of_public header out)

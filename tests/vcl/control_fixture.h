@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "controls/form_builder.h"
 #include "dfm/dfm_error.h"
 #include "dfm/dfm_parser.h"
-#include "dfm/form_builder.h"
 #include "test_application.h"
 #include "vcl/forms.h"
 #include "vcl/testing.h"

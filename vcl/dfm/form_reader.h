@@ -7,11 +7,13 @@
 
 #include "dfm/dfm_error.h"
 #include "dfm/dfm_parser.h"
-#include "vcl/controls.h"
+#include "vcl/events.h"
+#include "vcl/font.h"
 #include "vcl/form_bindings.h"
+#include "vcl/graphics.h"
 #include "vcl/sysutils.h"
 
-class TPicture;
+class TWinControl;
 
 // The values of a form description's properties, typed for the setters of the controls'
 // property tables, and the form class's handlers they name. A value that does not fit throws

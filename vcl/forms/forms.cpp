@@ -4,8 +4,8 @@
 #include <string>
 
 #include "controls/control_widget.h"
+#include "controls/form_builder.h"
 #include "controls/surface_widget.h"
-#include "dfm/form_builder.h"
 #include "dfm/property_table.h"
 #include "forms/form_events.h"
 #include "forms/text_size.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vcl/classes.h"
+#include "vcl/events.h"
 #include "vcl/font.h"
 #include "vcl/graphics.h"
 #include "vcl/types.h"
@@ -17,10 +18,6 @@ class TControlPainter;
 class PropertyTable;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-enum TMouseButton { mbLeft, mbRight, mbMiddle };
-
-enum TShiftFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32 };
-using TShiftState = unsigned;  // TShiftFlag bits
 
 using TCursor = int;
 inline constexpr TCursor crDefault = 0;
@@ -30,11 +27,6 @@ inline constexpr TCursor crHandPoint = -21;
 // What a control is for a screen reader. arNone keeps a painted control out of the tree.
 // arNotification: a text that tells itself each time it is given, as a status does.
 enum TAccessibleRole { arNone, arStaticText, arButton, arLink, arImage, arNotification };
-
-using TMouseEvent =
-    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-// Key is a virtual-key code; a handler that sets it to 0 keeps the key from going further.
-using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 
 class TControl : public TComponent {
  public:

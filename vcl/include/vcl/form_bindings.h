@@ -6,7 +6,8 @@
 #include <utility>
 #include <variant>
 
-#include "vcl/controls.h"
+#include "vcl/classes.h"
+#include "vcl/events.h"
 
 // The fields and handlers a form class offers its description, by name: the form class fills it
 // in its constructor, the reader asks it while it binds the description's objects and events.

@@ -1,4 +1,4 @@
-#include "dfm/form_builder.h"
+#include "controls/form_builder.h"
 
 #include <algorithm>
 #include <map>
