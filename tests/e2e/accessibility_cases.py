@@ -113,8 +113,9 @@ def find(node, role, name):
 class Session:
     def __init__(self, setup, program, render_chart, source_dir):
         # In the program's own Russian locale, as its users run it.
-        self.program = Program(program, wayland=setup.endswith("wayland"), LANG="ru_RU.UTF-8",
-                               LC_ALL="", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.wayland = setup.endswith("wayland")
+        self.program = Program(program, wayland=self.wayland, LANG="ru_RU.UTF-8", LC_ALL="",
+                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.events = []
         self.app = None
 
@@ -150,6 +151,31 @@ class Session:
     def heard(self, probe):
         pump()
         return any(probe(*event) for event in self.events)
+
+    # --- the means the stories ask of a setup ---------------------------------------------
+
+    def press_manual_button(self, window):
+        do_action(find(window, "push button", "Описание программы"), "Press")
+
+    def open_manual_box(self, window, opening):
+        """The alert named by the title, with the message as its label."""
+        opening()
+        alert = wait_for(lambda: [a for a in self.windows("alert") if shows(a)], "the alert")[0]
+        check(alert.name == TITLE, f"the alert is named '{alert.name}'")
+        find(alert, "label", "Смотрите описание программы в файле readme.txt")
+        return alert
+
+    def close_manual_box(self, alert):
+        do_action(find(alert, "push button", "OK"), "Press")
+        wait_for(lambda: not [a for a in self.windows("alert") if shows(a)], "the alert to close")
+
+    def keys_reach_main(self, window):
+        """The reader is told that the focus is back in the month list, where keys go; headless
+        weston has no keyboard, so no focus to tell of."""
+        if self.wayland:
+            return
+        combo = find(window, "combo box", "Месяц зачатия")
+        wait_for(lambda: "focused" in states(combo), "the focus back in the month list", 5)
 
     def close(self):
         self.program.end()
@@ -271,17 +297,6 @@ def case_about(session):
     wait_for(lambda: not shows(box), "the About box to close")
 
 
-def case_manual(session):
-    """The manual button's message box is an alert named by the title, with its text."""
-    window = session.main_window()
-    do_action(find(window, "push button", "Описание программы"), "Press")
-    alert = wait_for(lambda: [a for a in session.windows("alert") if shows(a)], "the alert")[0]
-    check(alert.name == TITLE, f"the alert is named '{alert.name}'")
-    find(alert, "label", "Смотрите описание программы в файле readme.txt")
-    do_action(find(alert, "push button", "OK"), "Press")
-    wait_for(lambda: not [a for a in session.windows("alert") if shows(a)], "the alert to close")
-
-
 @contextlib.contextmanager
 def one_busy_processor(pid):
     """Every thread of the process on one processor, shared with two busy loops: a thread that
@@ -298,6 +313,9 @@ def one_busy_processor(pid):
         for loop in loops:
             loop.kill()
             loop.wait()
+
+
+case_manual = cases.manual_story(cases.MANUAL_OPENINGS["manual"])
 
 
 def case_exit(session):

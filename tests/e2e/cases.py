@@ -158,6 +158,41 @@ class Session:
         self.program = Program(self.program_path, arguments=arguments, LANG=f"{locale}.UTF-8",
                                LC_ALL="")
 
+    # --- the means the stories ask of a setup ---------------------------------------------
+
+    def press_manual_button(self, window):
+        """The manual button acts on its release, not while it is held."""
+        move_pointer(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
+        run("xdotool", "mousedown", "1")
+        stays(lambda: len(self.program.windows()) == 1, "a message box opened on the press")
+        run("xdotool", "mouseup", "1")
+
+    def open_manual_box(self, window, opening):
+        """The program's other window, captioned with the title, of the size and pixels of
+        references/manual-message.png."""
+        opening()
+        box = wait_for(lambda: next((w for w in self.program.windows() if w.id != window.id),
+                                    None), "the message box")
+        check(window_name(box.id) == TITLE, f"the message box is captioned {window_name(box.id)!r}")
+        move_pointer(1, 1)
+        expected = manual_message()
+        check((box.rect.width, box.rect.height) == (expected.width, expected.height),
+              f"the message box is {box.rect.width} x {box.rect.height}")
+        try:
+            wait_for(lambda: not screenshot().crop(box.rect).differences(expected), "the message",
+                     5)
+        except Failure:
+            check_same(screenshot().crop(box.rect), expected, "the message box")
+        return box
+
+    def close_manual_box(self, box):
+        key("Return")
+        wait_for(lambda: window_geometry(box.id) is None, "the message box to close on Enter", 10)
+
+    def keys_reach_main(self, window):
+        """A key in the month list, which has the focus again, picks January."""
+        self.pick_and_check(window, ["Down"], 1)
+
     def close(self):
         self.program.end()
 
@@ -340,28 +375,23 @@ def case_drag(session):
                   f"a drag from {what} moved the window")
 
 
-def release_manual_button(session, window):
-    """The manual button acts on its release, not while it is held."""
-    move_pointer(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
-    run("xdotool", "mousedown", "1")
-    stays(lambda: len(session.program.windows()) == 1, "a message box opened on the press")
-    run("xdotool", "mouseup", "1")
-
-
-# The ways the manual's message box is opened, each a case: its button, and F1 in the month list.
+# The ways the manual's message box is opened, each a case: its button, pressed as the setup
+# presses it, and F1 in the month list.
 MANUAL_OPENINGS = {
-    "manual": release_manual_button,
+    "manual": lambda session, window: session.press_manual_button(window),
     "key_manual": lambda session, window: key("F1"),
 }
 
 
 def manual_story(open_box):
     def case(session):
-        """The manual's message box, captioned with the application title, closes on Enter,
-        and the month list has the focus again."""
+        """The manual's message box, opened by a way, is there, captioned with the application
+        title and showing its message; it closes on Enter or its OK, and the main window takes
+        keys again."""
         window = session.main_window()
-        open_box(session, window)
-        manual_box_closes_on_enter(session, window)
+        box = session.open_manual_box(window, lambda: open_box(session, window))
+        session.close_manual_box(box)
+        session.keys_reach_main(window)
 
     return case
 
@@ -369,23 +399,6 @@ def manual_story(open_box):
 def manual_message():
     """The manual's message box as it must look inside its frame: its text and its button."""
     return Picture.from_file(os.path.join(REFERENCES, "manual-message.png"))
-
-
-def manual_box_closes_on_enter(session, window):
-    box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
-                   "the message box")
-    check(window_name(box.id) == TITLE, f"the message box is captioned {window_name(box.id)!r}")
-    move_pointer(1, 1)
-    expected = manual_message()
-    check((box.rect.width, box.rect.height) == (expected.width, expected.height),
-          f"the message box is {box.rect.width} x {box.rect.height}")
-    try:
-        wait_for(lambda: not screenshot().crop(box.rect).differences(expected), "the message", 5)
-    except Failure:
-        check_same(screenshot().crop(box.rect), expected, "the message box")
-    key("Return")
-    wait_for(lambda: window_geometry(box.id) is None, "the message box to close on Enter", 10)
-    session.pick_and_check(window, ["Down"], 1)
 
 
 def window_icons(window_id):

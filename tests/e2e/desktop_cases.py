@@ -89,6 +89,38 @@ class DesktopSession(FoundByPictures, Session):
         check(parents[-1:] == [main],
               f"{what}'s toplevel {dialog[-1]} has the parents {parents}, not {main}")
 
+    # --- the means the stories ask of a setup ---------------------------------------------
+
+    def open_manual_box(self, place, opening):
+        """The box is seen by what it covers of the screen; it is the main window's and modal,
+        captioned with the title on Wayland, where the compositor is told so."""
+        before = screenshot()
+        opening()
+        # The list may show its focus differently while the box is up.
+        field = cases.LIST_FIELD
+        outside = [Rect(place.x + field.x - 3, place.y + field.y - 3, field.width + 26,
+                        field.height + 6)]
+        wait_for(lambda: len(screenshot().differences(before, outside)) > 2000, "the message box",
+                 10)
+        if self.wayland:
+            self.check_dialog_of_main(cases.TITLE, "the message box")
+        else:
+            boxes = [w for w in self.program.windows() if w.rect != place]
+            check(len(boxes) == 1, f"{len(boxes)} windows besides the main window")
+            check_dialog_actions(self, boxes[0].id, "the message box")
+        return before, outside
+
+    def close_manual_box(self, box):
+        """The screen shows again what it showed before the box."""
+        before, outside = box
+        key("Return")
+        wait_for(lambda: not screenshot().differences(before, outside), "the message box to close",
+                 10)
+        check(self.alive(), "the program ended with the message box")
+
+    def keys_reach_main(self, place):
+        self.pick_and_check(Window(place), ["Down"], 1)
+
 
 def click_at(rect, point):
     click(rect.x + point[0], rect.y + point[1])
@@ -324,29 +356,7 @@ def check_same_outside_box(shown, before, box, what):
     check(not differences, f"{what}: {len(differences)} pixels changed")
 
 
-def case_manual(session):
-    """F1 opens the manual's message box over the main window; Enter closes it, and the month
-    list takes keys again."""
-    place = session.main_window()
-    before = screenshot()
-    key("F1")
-    # The list may show its focus differently while the box is up.
-    field = cases.LIST_FIELD
-    outside = [Rect(place.x + field.x - 3, place.y + field.y - 3, field.width + 26,
-                    field.height + 6)]
-    wait_for(lambda: len(screenshot().differences(before, outside)) > 2000, "the message box",
-             10)
-    if session.wayland:
-        session.check_dialog_of_main(cases.TITLE, "the message box")
-    else:
-        boxes = [w for w in session.program.windows() if w.rect != place]
-        check(len(boxes) == 1, f"{len(boxes)} windows besides the main window")
-        check_dialog_actions(session, boxes[0].id, "the message box")
-    key("Return")
-    wait_for(lambda: not screenshot().differences(before, outside), "the message box to close",
-             10)
-    check(session.alive(), "the program ended with the message box")
-    session.pick_and_check(Window(place), ["Down"], 1)
+case_manual = cases.manual_story(cases.MANUAL_OPENINGS["key_manual"])
 
 
 def case_minimise(session):

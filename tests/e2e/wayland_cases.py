@@ -71,6 +71,7 @@ class WestonSession(FoundByPictures, Session):
         # The program's Wayland log tells whether weston handed it an input.
         super().__init__(setup, program, render_chart, source_dir, trace=True)
         self.load_pictures(source_dir)
+        self.manual_message = cases.manual_message()
 
     def main_window(self):
         """Waits for the main window, painted where its chart will be."""
@@ -87,6 +88,25 @@ class WestonSession(FoundByPictures, Session):
 
     def alive(self):
         return self.program.process.poll() is None
+
+    # --- the means the stories ask of a setup ---------------------------------------------
+
+    def press_manual_button(self, window):
+        click_at(window.rect, cases.MANUAL_BUTTON)
+
+    def manual_shown(self):
+        return screenshot().find(self.manual_message)
+
+    def open_manual_box(self, window, opening):
+        """The box is frameless here, with a title bar the program draws: it is found by its
+        message on the screen. The opening is tried again where weston drops it."""
+        retried(self, opening, self.manual_shown, "the manual's box to open")
+        check(self.alive(), "the program ended with the message box")
+
+    def close_manual_box(self, box):
+        key("Return")
+        wait_for(lambda: not self.manual_shown(), "the message box to close")
+        check(self.alive(), "the program ended when the message box closed")
 
 
 def rest():
@@ -345,21 +365,7 @@ def case_about_presses(session):
     close_about_on_enter(session)
 
 
-def case_manual(session):
-    """The manual's message box, frameless there with a title bar the program draws, comes up
-    and closes on Enter, and the program lives on."""
-    window = session.main_window()
-    message = cases.manual_message()
-
-    def box_shown():
-        return screenshot().find(message)
-
-    retried(session, lambda: click_at(window.rect, cases.MANUAL_BUTTON), box_shown,
-            "the manual button")
-    check(session.alive(), "the program ended with the message box")
-    key("Return")
-    wait_for(lambda: not box_shown(), "the message box to close")
-    check(session.alive(), "the program ended when the message box closed")
+case_manual = cases.manual_story(cases.MANUAL_OPENINGS["manual"])
 
 
 # The exit button, clicked again where weston drops the click.
