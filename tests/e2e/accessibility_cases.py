@@ -111,6 +111,8 @@ def find(node, role, name):
 
 
 class Session:
+    crowding = None  # the busy loops beside the program, ended with the case
+
     def __init__(self, setup, program, render_chart, source_dir):
         # In the program's own Russian locale, as its users run it.
         self.wayland = setup.endswith("wayland")
@@ -177,8 +179,18 @@ class Session:
         combo = find(window, "combo box", "Месяц зачатия")
         wait_for(lambda: "focused" in states(combo), "the focus back in the month list", 5)
 
+    def press_exit_button(self, window):
+        """Its action answers the reader, even where the program's last threads run late: they
+        stay crowded on one processor until the case ends."""
+        button = find(window, "push button", "Выход")
+        self.crowding = contextlib.ExitStack()
+        self.crowding.enter_context(one_busy_processor(self.program.process.pid))
+        do_action(button, "Press")
+
     def close(self):
         self.program.end()
+        if self.crowding:
+            self.crowding.close()
 
 
 def pick_first_month(session, window):
@@ -316,17 +328,7 @@ def one_busy_processor(pid):
 
 
 case_manual = cases.manual_story(cases.MANUAL_OPENINGS["manual"])
-
-
-def case_exit(session):
-    """The exit button pressed through its action answers the reader and ends the program with
-    exit code 0, even where the program's last threads run late."""
-    window = session.main_window()
-    button = find(window, "push button", "Выход")
-    with one_busy_processor(session.program.process.pid):
-        do_action(button, "Press")
-        code = session.program.exit_code(15)
-    check(code == 0, f"the program ended with exit code {code}")
+case_exit = cases.exit_story(cases.EXITS["exit"])
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}

@@ -193,6 +193,9 @@ class Session:
         """A key in the month list, which has the focus again, picks January."""
         self.pick_and_check(window, ["Down"], 1)
 
+    def press_exit_button(self, window):
+        click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
+
     def close(self):
         self.program.end()
 
@@ -672,19 +675,15 @@ def minimise_and_restore(session, window, minimise):
     session.pick_and_check(window, ["Down"], 2)
 
 
-def press_exit_button(session, window):
-    click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
-
-
 def russian_ctrl_q(session, window):
     run("setxkbmap", "ru")
     key("ctrl+Cyrillic_shorti")
 
 
-# The ways the program is told to end, each a case: its exit button, Ctrl+Q in the father's
-# date, and on a Russian layout Ctrl and the Q key, Й there.
+# The ways the program is told to end, each a case: its exit button, pressed as the setup
+# presses it, Ctrl+Q in the father's date, and on a Russian layout Ctrl and the Q key, Й there.
 EXITS = {
-    "exit": press_exit_button,
+    "exit": lambda session, window: session.press_exit_button(window),
     "key_exit": lambda session, window: key("Tab", "Tab", "ctrl+q"),
     "key_exit_russian": russian_ctrl_q,
 }

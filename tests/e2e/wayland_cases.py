@@ -108,6 +108,11 @@ class WestonSession(FoundByPictures, Session):
         wait_for(lambda: not self.manual_shown(), "the message box to close")
         check(self.alive(), "the program ended when the message box closed")
 
+    def press_exit_button(self, window):
+        """Clicked again where weston drops the click."""
+        retried(self, lambda: click_at(window.rect, EXIT_BUTTON), lambda: not self.alive(),
+                "the exit button", settle=5.0)
+
 
 def rest():
     if "DISPLAY" in os.environ:
@@ -366,12 +371,7 @@ def case_about_presses(session):
 
 
 case_manual = cases.manual_story(cases.MANUAL_OPENINGS["manual"])
-
-
-# The exit button, clicked again where weston drops the click.
-case_exit = cases.exit_story(
-    lambda session, window: retried(session, lambda: click_at(window.rect, EXIT_BUTTON),
-                                    lambda: not session.alive(), "the exit button", settle=5.0))
+case_exit = cases.exit_story(cases.EXITS["exit"])
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
