@@ -24,6 +24,9 @@ CORNER_ELLIPSE = 50
 TITLE = "Tiskaromervane"  # the application title, from the executable's name
 ABOUT_CAPTION = "О программе..."
 
+# Whether a window manager frames the windows, on each X11 setup that moves a box.
+FRAMED = {"bare": False, "wm": True}
+
 # In the main window.
 CHART = Rect(168, 144, 155, 113)
 BOY_LABEL = Rect(224, 151, 51, 13)
@@ -195,6 +198,27 @@ class Session:
 
     def press_exit_button(self, window):
         click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
+
+    def rest_pointer(self):
+        """Off the windows, where a key still goes to the one that has the focus."""
+        move_pointer(1, 1)
+
+    def check_about_centred(self, box):
+        """The box of its size, and under a window manager its frame, centred."""
+        check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
+        left, right, top, bottom = frame_extents(box.id)
+        frame = Rect(box.rect.x - left, box.rect.y - top, box.rect.width + left + right,
+                     box.rect.height + top + bottom)
+        check_centred(frame, "the About box")
+
+    def move_box(self, box, dx, dy):
+        """As the user moves it: by its title bar where a window manager frames it; where none
+        does, as a window manager would, by asking the X server."""
+        if FRAMED[self.setup]:
+            top = frame_extents(box.id)[2]
+            drag(box.rect.x + 100, box.rect.y - top // 2, dx, dy)
+        else:
+            run("xdotool", "windowmove", box.id, box.rect.x + dx, box.rect.y + dy)
 
     def close(self):
         self.program.end()
@@ -585,7 +609,7 @@ def case_letters(session):
 
 
 def about_box(session):
-    return next((w for w in session.program.windows() if window_name(w.id) == ABOUT_CAPTION), None)
+    return session.program.titled(ABOUT_CAPTION)
 
 
 def press_about_button(window):
@@ -602,47 +626,46 @@ ABOUT_OPENINGS = {
 
 def about_story(open_box):
     def case(session):
-        """The About box opens, centred; it closes on Enter and not on Escape, the month list
-        has the focus again, and it opens again where the user moved it."""
+        """The About box opens, centred and modal; it closes on Enter and not on Escape, the month
+        list has the focus again, and it opens again where the user moved it."""
         window = session.main_window()
-        open_box(window)
-        box = wait_for(lambda: about_box(session), "the About box")
-        check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
-        # Under a window manager it is the frame that stands centred.
-        left, right, top, bottom = frame_extents(box.id)
-        frame = Rect(box.rect.x - left, box.rect.y - top, box.rect.width + left + right,
-                     box.rect.height + top + bottom)
-        check_centred(frame, "the About box")
-        move_pointer(1, 1)
+
+        def opened(what):
+            open_box(window)
+            return wait_for(lambda: about_box(session), what)
+
+        def closed(box, what):
+            session.rest_pointer()
+            key("Return")
+            wait_for(lambda: session.program.geometry(box.id) is None, what, 10)
+
+        box = opened("the About box")
+        session.check_about_centred(box)
+        # Modal: the main window's exit button does nothing while the box is up.
+        session.press_exit_button(window)
+        session.rest_pointer()
+        stays(lambda: session.program.process.poll() is None
+              and session.program.geometry(box.id) == box.rect,
+              "the main window took a click while the About box was up")
         key("Escape")
-        stays(lambda: window_geometry(box.id) == box.rect, "Escape closed the About box")
-        key("Return")
-        wait_for(lambda: window_geometry(box.id) is None, "the About box to close on Enter", 10)
+        stays(lambda: session.program.geometry(box.id) == box.rect, "Escape closed the About box")
+        closed(box, "the About box to close on Enter")
         session.pick_and_check(window, ["Down"], 1)
 
-        open_box(window)
-        box = wait_for(lambda: about_box(session), "the About box again")
+        box = opened("the About box again")
         moved = box.rect.moved(-200, -150)
-        if session.setup == "wm":
-            drag(box.rect.x + 100, box.rect.y - top // 2, -200, -150)  # by the title bar
-        else:
-            run("xdotool", "windowmove", box.id, moved.x, moved.y)  # what a window manager does
-        wait_for(lambda: window_geometry(box.id) == moved, "the About box moved", 10)
-        move_pointer(1, 1)
-        key("Return")
-        wait_for(lambda: window_geometry(box.id) is None, "the moved About box to close", 10)
-        open_box(window)
-        box = wait_for(lambda: about_box(session), "the About box the third time")
+        session.move_box(box, -200, -150)
+        wait_for(lambda: session.program.geometry(box.id) == moved, "the About box moved", 10)
+        closed(box, "the moved About box to close")
+        box = opened("the About box the third time")
         try:
-            wait_for(lambda: window_geometry(box.id) == moved, "the About box where it was moved",
-                     5)
+            wait_for(lambda: session.program.geometry(box.id) == moved,
+                     "the About box where it was moved", 5)
         except Failure:
-            now = window_geometry(box.id)
+            now = session.program.geometry(box.id)
             raise Failure(f"the About box opened at {now and (now.x, now.y)}, "
                           f"not where it was moved, ({moved.x}, {moved.y})") from None
-        move_pointer(1, 1)
-        key("Return")
-        wait_for(lambda: window_geometry(box.id) is None, "the About box to close", 10)
+        closed(box, "the About box to close")
 
     return case
 
