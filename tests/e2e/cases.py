@@ -93,6 +93,7 @@ class Session:
         traced = {"WAYLAND_DEBUG": "client"} if setup == "wayland" or trace else {}
         if wayland is None:
             wayland = setup.startswith("wayland")
+        self.wayland = wayland
         self.program = self.program_class(program, wayland=wayland, LANG="ru_RU.UTF-8",
                                           LC_ALL="", **traced)
         self.mother_month = MOTHER_MONTH
@@ -203,6 +204,23 @@ class Session:
         """Off the windows, where a key still goes to the one that has the focus."""
         move_pointer(1, 1)
 
+    def open_about_box(self, window, opening, what):
+        opening()
+        return wait_for(lambda: about_box(self), what)
+
+    def about_box_place(self, box):
+        """Where the box stands, or None once it has closed."""
+        return self.program.geometry(box.id)
+
+    def check_about_opened(self, window, box):
+        """The box centred, and modal: the main window's exit button does nothing while it is
+        up."""
+        self.check_about_centred(box)
+        self.press_exit_button(window)
+        self.rest_pointer()
+        about_stays(self, box, "the main window took a click on its exit button while the About "
+                               "box was up")
+
     def check_about_centred(self, box):
         """The box of its size, and under a window manager its frame, centred."""
         check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
@@ -211,14 +229,19 @@ class Session:
                      box.rect.height + top + bottom)
         check_centred(frame, "the About box")
 
-    def move_box(self, box, dx, dy):
+    def about_closings(self):
+        """The ways of closing the About box besides Enter: none here."""
+        return []
+
+    def move_about_box(self, box, dx, dy):
         """As the user moves it: by its title bar where a window manager frames it; where none
-        does, as a window manager would, by asking the X server."""
+        does, as a window manager would, by asking the X server. Gives back the move."""
         if FRAMED[self.setup]:
             top = frame_extents(box.id)[2]
             drag(box.rect.x + 100, box.rect.y - top // 2, dx, dy)
         else:
             run("xdotool", "windowmove", box.id, box.rect.x + dx, box.rect.y + dy)
+        return dx, dy
 
     def close(self):
         self.program.end()
@@ -626,48 +649,71 @@ ABOUT_OPENINGS = {
 
 def about_story(open_box):
     def case(session):
-        """The About box opens, centred and modal; it closes on Enter and not on Escape, the month
-        list has the focus again, and it opens again where the user moved it."""
+        """The About box opens centred and modal, and Escape leaves it there. Closed by each way
+        the setup has and then by Enter, the month list takes keys again and the box opens
+        again where it was; moved by the user, it opens again where it was moved. On Wayland
+        the compositor places a box, so that where it opens again is not the program's."""
         window = session.main_window()
 
         def opened(what):
-            open_box(window)
-            return wait_for(lambda: about_box(session), what)
-
-        def closed(box, what):
-            session.rest_pointer()
-            key("Return")
-            wait_for(lambda: session.program.geometry(box.id) is None, what, 10)
+            return session.open_about_box(window, lambda: open_box(window), what)
 
         box = opened("the About box")
-        session.check_about_centred(box)
-        # Modal: the main window's exit button does nothing while the box is up.
-        session.press_exit_button(window)
-        session.rest_pointer()
-        stays(lambda: session.program.process.poll() is None
-              and session.program.geometry(box.id) == box.rect,
-              "the main window took a click while the About box was up")
+        session.check_about_opened(window, box)
         key("Escape")
-        stays(lambda: session.program.geometry(box.id) == box.rect, "Escape closed the About box")
-        closed(box, "the About box to close on Enter")
-        session.pick_and_check(window, ["Down"], 1)
+        about_stays(session, box, "Escape closed the About box")
+        closings = session.about_closings() + [("by Enter", press_enter)] * 6
+        for month, (how, close) in enumerate(closings, 1):
+            about_closed(session, box, close, how)
+            session.pick_and_check(window, ["Down"], month)
+            again = opened(f"the About box again after closing {how}")
+            if not session.wayland:
+                about_stands(session, again, box.rect, f"closed {how}, opened again")
+            box = again
 
-        box = opened("the About box again")
-        moved = box.rect.moved(-200, -150)
-        session.move_box(box, -200, -150)
-        wait_for(lambda: session.program.geometry(box.id) == moved, "the About box moved", 10)
-        closed(box, "the moved About box to close")
-        box = opened("the About box the third time")
-        try:
-            wait_for(lambda: session.program.geometry(box.id) == moved,
-                     "the About box where it was moved", 5)
-        except Failure:
-            now = session.program.geometry(box.id)
-            raise Failure(f"the About box opened at {now and (now.x, now.y)}, "
-                          f"not where it was moved, ({moved.x}, {moved.y})") from None
-        closed(box, "the About box to close")
+        move = session.move_about_box(box, -200, -150)
+        moved = box.rect.moved(*move)
+        about_stands(session, box, moved, f"moved by {move}")
+        about_closed(session, box, press_enter, "after the move")
+        box = opened("the About box after the move")
+        if not session.wayland:
+            about_stands(session, box, moved, "moved, closed and opened again")
+        about_closed(session, box, press_enter, "at last")
 
     return case
+
+
+def press_enter(box):
+    key("Return")
+
+
+def about_closed(session, box, close, how):
+    close(box)
+    session.rest_pointer()
+    wait_for(lambda: session.about_box_place(box) is None, f"the About box to close {how}", 10)
+    check(session.program.process.poll() is None,
+          f"the program ended when the About box closed {how}")
+
+
+def about_stands(session, box, place, what):
+    try:
+        wait_for(lambda: session.about_box_place(box) == place, what, 10)
+    except Failure:
+        now = session.about_box_place(box)
+        raise Failure(f"{what}: the About box stands at {now and (now.x, now.y)}, not at "
+                      f"({place.x}, {place.y})") from None
+
+
+def about_stays(session, box, what):
+    """The program lives on and the About box stands where it stood."""
+    try:
+        stays(lambda: session.program.process.poll() is None
+              and session.about_box_place(box) == box.rect, what)
+    except Failure:
+        code = session.program.process.poll()
+        raise Failure(f"{what}: " + (f"the program ended with exit code {code}" if code is not None
+                                     else f"the About box went from {box.rect} to "
+                                          f"{session.about_box_place(box)}")) from None
 
 
 def case_minimise(session):

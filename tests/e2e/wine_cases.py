@@ -114,9 +114,10 @@ class WineSession(FoundByPictures, Session):
               f"the About box's client area is {client}")
         check_centred(box.rect, "the About box")
 
-    def move_box(self, box, dx, dy):
+    def move_about_box(self, box, dx, dy):
         """By its title bar, between the window's top and its client area."""
         drag(box.rect.x + 100, (box.rect.y + self.about_client().y) // 2, dx, dy)
+        return dx, dy
 
     def save_drawn_chart(self, month):
         """The program's own drawing is not built for Windows; the reference alone tells."""
