@@ -100,11 +100,16 @@ class Session:
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-charts-")
 
     def main_window(self):
-        """Waits for the main window to be shown and painted; moves the pointer off it."""
-        window = wait_for(lambda: self.program.window_sized(*MAIN_SIZE), "the main window", 60)
-        wait_for(lambda: painted(window.rect), "the main window painted")
-        move_pointer(1, 1)
-        return window
+        """The main window once the setup finds it, within 60 s, and painted; the pointer rests
+        where the setup rests it."""
+        self.main = wait_for(self.find_main_window, "the main window", 60)
+        self.rest_pointer()
+        wait_for(lambda: painted(self.main.rect), "the main window painted", 10)
+        return self.main
+
+    def find_main_window(self):
+        """The program's window of the main window's size."""
+        return self.program.window_sized(*MAIN_SIZE)
 
     def expected_chart(self, month):
         return (reference_chart(self.mother_month, FATHER_MONTH, month),
@@ -257,11 +262,12 @@ def desktop_entry(source_dir):
 
 
 def painted(rect):
-    """The window's middle shows, and two screenshots in a row agree on it."""
+    """The window's middle shows, and two screenshots a moment apart agree on it: on a loaded
+    machine its date fields may come a frame after the rest."""
     first = screenshot().crop(rect)
     if first.pixel(rect.width // 2, rect.height // 2) == ROOT_COLOUR:
         return False
-    time.sleep(0.1)
+    time.sleep(0.2)
     return not screenshot().crop(rect).differences(first)
 
 

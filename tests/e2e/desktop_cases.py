@@ -52,20 +52,10 @@ class DesktopSession(FoundByPictures, Session):
                          trace=self.wayland)
         self.load_pictures(source_dir)
 
-    def main_window(self):
-        """The main window, found by its picture, once two screenshots of it a moment apart
-        agree: on a loaded machine its date fields may come a frame after the rest."""
-        rect = wait_for(lambda: self.find_main(screenshot()), "the main window", 60)
-        rest()
-        rect = Rect(rect.x, rect.y, rect.width, rect.height)
-
-        def settled():
-            first = screenshot().crop(rect)
-            time.sleep(0.2)
-            return not screenshot().crop(rect).differences(first)
-
-        wait_for(settled, "the main window to settle", 10)
-        return Window(0, rect)
+    def find_main_window(self):
+        """By its picture."""
+        rect = self.find_main(screenshot())
+        return rect and Window(0, rect)
 
     def alive(self):
         return self.program.process.poll() is None

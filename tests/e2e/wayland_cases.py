@@ -73,18 +73,22 @@ class WestonSession(FoundByPictures, Session):
         self.load_pictures(source_dir)
         self.manual_message = cases.manual_message()
 
-    def main_window(self):
-        """Waits for the main window, painted where its chart will be."""
-        def shown():
-            shot = screenshot()
-            rect = self.find_main(shot)
-            return rect and not shot.crop(CHART.moved(rect.x, rect.y)).differences(
-                self.background.crop(CHART)) and rect
+    def find_main_window(self):
+        """By its picture, once it is painted where its chart will be."""
+        shot = screenshot()
+        rect = self.find_main(shot)
+        painted = rect and not shot.crop(CHART.moved(rect.x, rect.y)).differences(
+            self.background.crop(CHART))
+        return painted and Window(0, rect)
 
-        rect = wait_for(shown, "the main window", 60)
-        check(not (self.nested and rect.contains(*REST)),
-              f"the main window at {rect} covers the pointer's rest")
-        return Window(0, rect)
+    def main_window(self):
+        window = super().main_window()
+        check(not (self.nested and window.rect.contains(*REST)),
+              f"the main window at {window.rect} covers the pointer's rest")
+        return window
+
+    def rest_pointer(self):
+        rest()
 
     def alive(self):
         return self.program.process.poll() is None

@@ -90,17 +90,13 @@ class WineSession(FoundByPictures, Session):
         print("Wine differs from Windows: a key goes to the window under the X pointer, and is "
               "lost over the desktop; the pointer rests on the main window between the steps")
 
-    def main_window(self):
-        self.main = super().main_window()
-        rest(self.main)
-        return self.main
-
     def alive(self):
         return self.program.process.poll() is None
 
     # --- the means the stories ask of a setup ---------------------------------------------
 
     def rest_pointer(self):
+        """On the main window: Wine hands a key to the window under the X pointer."""
         rest(self.main)
 
     def about_client(self):
