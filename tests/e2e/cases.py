@@ -111,6 +111,9 @@ class Session:
         """The program's window of the main window's size."""
         return self.program.window_sized(*MAIN_SIZE)
 
+    def alive(self):
+        return self.program.process.poll() is None
+
     def expected_chart(self, month):
         return (reference_chart(self.mother_month, FATHER_MONTH, month),
                 VERDICTS[self.mother_month, FATHER_MONTH][month - 1], DAYS[month - 1])
@@ -183,7 +186,7 @@ class Session:
         box = wait_for(lambda: next((w for w in self.program.windows() if w.id != window.id),
                                     None), "the message box")
         check(window_name(box.id) == TITLE, f"the message box is captioned {window_name(box.id)!r}")
-        move_pointer(1, 1)
+        self.rest_pointer()
         expected = manual_message()
         check((box.rect.width, box.rect.height) == (expected.width, expected.height),
               f"the message box is {box.rect.width} x {box.rect.height}")
@@ -196,7 +199,8 @@ class Session:
 
     def close_manual_box(self, box):
         key("Return")
-        wait_for(lambda: window_geometry(box.id) is None, "the message box to close on Enter", 10)
+        wait_for(lambda: self.program.geometry(box.id) is None, "the message box to close on Enter",
+                 10)
 
     def keys_reach_main(self, window):
         """A key in the month list, which has the focus again, picks January."""
@@ -697,8 +701,7 @@ def about_closed(session, box, close, how):
     close(box)
     session.rest_pointer()
     wait_for(lambda: session.about_box_place(box) is None, f"the About box to close {how}", 10)
-    check(session.program.process.poll() is None,
-          f"the program ended when the About box closed {how}")
+    check(session.alive(), f"the program ended when the About box closed {how}")
 
 
 def about_stands(session, box, place, what):
@@ -713,8 +716,7 @@ def about_stands(session, box, place, what):
 def about_stays(session, box, what):
     """The program lives on and the About box stands where it stood."""
     try:
-        stays(lambda: session.program.process.poll() is None
-              and session.about_box_place(box) == box.rect, what)
+        stays(lambda: session.alive() and session.about_box_place(box) == box.rect, what)
     except Failure:
         code = session.program.process.poll()
         raise Failure(f"{what}: " + (f"the program ended with exit code {code}" if code is not None

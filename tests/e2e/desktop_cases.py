@@ -57,9 +57,6 @@ class DesktopSession(FoundByPictures, Session):
         rect = self.find_main(screenshot())
         return rect and Window(0, rect)
 
-    def alive(self):
-        return self.program.process.poll() is None
-
     def restart(self):
         self.program.end()
         wait_for(lambda: self.find_main(screenshot()) is None, "the ended program's window gone")
@@ -100,6 +97,14 @@ class DesktopSession(FoundByPictures, Session):
             check(len(boxes) == 1, f"{len(boxes)} windows besides the main window")
             check_dialog_actions(self, boxes[0].id, "the message box")
         return before, outside
+
+    def close_manual_box(self, box):
+        """The screen shows again what it showed before the box."""
+        before, outside = box
+        key("Return")
+        wait_for(lambda: not screenshot().differences(before, outside), "the message box to close",
+                 10)
+        check(self.alive(), "the program ended with the message box")
 
     def rest_pointer(self):
         rest()
@@ -153,15 +158,6 @@ class DesktopSession(FoundByPictures, Session):
         drag(rect.x + 60, rect.y - self.about_bar // 2, *move)
         rest()
         return move
-
-    def close_manual_box(self, box):
-        """The screen shows again what it showed before the box."""
-        before, outside = box
-        key("Return")
-        wait_for(lambda: not screenshot().differences(before, outside), "the message box to close",
-                 10)
-        check(self.alive(), "the program ended with the message box")
-
 
 
 def click_at(rect, point):

@@ -87,13 +87,10 @@ class WestonSession(FoundByPictures, Session):
               f"the main window at {window.rect} covers the pointer's rest")
         return window
 
+    # --- the means the stories ask of a setup ---------------------------------------------
+
     def rest_pointer(self):
         rest()
-
-    def alive(self):
-        return self.program.process.poll() is None
-
-    # --- the means the stories ask of a setup ---------------------------------------------
 
     def press_manual_button(self, window):
         click_at(window.rect, cases.MANUAL_BUTTON)

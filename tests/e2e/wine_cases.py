@@ -90,9 +90,6 @@ class WineSession(FoundByPictures, Session):
         print("Wine differs from Windows: a key goes to the window under the X pointer, and is "
               "lost over the desktop; the pointer rests on the main window between the steps")
 
-    def alive(self):
-        return self.program.process.poll() is None
-
     # --- the means the stories ask of a setup ---------------------------------------------
 
     def rest_pointer(self):
@@ -339,7 +336,7 @@ def case_mail(session):
 
     click(*at(window, ABOUT_BUTTON))
     box = wait_for(lambda: session.program.titled(ABOUT_CAPTION), "the About box")
-    client = wait_for(lambda: session.find_about(screenshot()), "the About box's photograph")
+    client = session.about_client()
     click(client.x + ABOUT_MAIL_LINK[0], client.y + ABOUT_MAIL_LINK[1])
     rest(window)
     wait_for(lambda: len(session.mail_links()) == 3, "the About box's link to reach the mail "
