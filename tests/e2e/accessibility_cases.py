@@ -114,10 +114,13 @@ def find(node, role, name):
 
 
 class Session:
+    crowding = None  # the busy loops beside the program, ended with the case
+
     def __init__(self, setup, program, render_chart, source_dir):
         # In the program's own Russian locale, as its users run it.
-        self.program = Program(program, wayland=setup.endswith("wayland"), LANG="ru_RU.UTF-8",
-                               LC_ALL="", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.wayland = setup.endswith("wayland")
+        self.program = Program(program, wayland=self.wayland, LANG="ru_RU.UTF-8", LC_ALL="",
+                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.events = []
         self.app = None
 
@@ -162,8 +165,43 @@ class Session:
         pump()
         return any(probe(*event) for event in self.events)
 
+    # --- the means the stories ask of a setup ---------------------------------------------
+
+    def press_manual_button(self, window):
+        do_action(find(window, "push button", "Описание программы"), "Press")
+
+    def open_manual_box(self, window, opening):
+        """The alert named by the title, with the message as its label."""
+        opening()
+        alert = wait_for(lambda: [a for a in self.windows("alert") if shows(a)], "the alert")[0]
+        check(alert.name == TITLE, f"the alert is named '{alert.name}'")
+        find(alert, "label", "Смотрите описание программы в файле readme.txt")
+        return alert
+
+    def close_manual_box(self, alert):
+        do_action(find(alert, "push button", "OK"), "Press")
+        wait_for(lambda: not [a for a in self.windows("alert") if shows(a)], "the alert to close")
+
+    def keys_reach_main(self, window):
+        """The reader is told that the focus is back in the month list, where keys go; headless
+        weston has no keyboard, so no focus to tell of."""
+        if self.wayland:
+            return
+        combo = find(window, "combo box", "Месяц зачатия")
+        wait_for(lambda: "focused" in states(combo), "the focus back in the month list", 5)
+
+    def press_exit_button(self, window):
+        """Its action answers the reader, even where the program's last threads run late: they
+        stay crowded on one processor until the case ends."""
+        button = find(window, "push button", "Выход")
+        self.crowding = contextlib.ExitStack()
+        self.crowding.enter_context(one_busy_processor(self.program.process.pid))
+        do_action(button, "Press")
+
     def close(self):
         self.program.end()
+        if self.crowding:
+            self.crowding.close()
 
 
 def pick_first_month(session, window):
@@ -282,17 +320,6 @@ def case_about(session):
     wait_for(lambda: not shows(box), "the About box to close")
 
 
-def case_manual(session):
-    """The manual button's message box is an alert named by the title, with its text."""
-    window = session.main_window()
-    do_action(find(window, "push button", "Описание программы"), "Press")
-    alert = wait_for(lambda: [a for a in session.windows("alert") if shows(a)], "the alert")[0]
-    check(alert.name == TITLE, f"the alert is named '{alert.name}'")
-    find(alert, "label", "Смотрите описание программы в файле readme.txt")
-    do_action(find(alert, "push button", "OK"), "Press")
-    wait_for(lambda: not [a for a in session.windows("alert") if shows(a)], "the alert to close")
-
-
 @contextlib.contextmanager
 def one_busy_processor(pid):
     """Every thread of the process on one processor, shared with two busy loops: a thread that
@@ -311,15 +338,8 @@ def one_busy_processor(pid):
             loop.wait()
 
 
-def case_exit(session):
-    """The exit button pressed through its action answers the reader and ends the program with
-    exit code 0, even where the program's last threads run late."""
-    window = session.main_window()
-    button = find(window, "push button", "Выход")
-    with one_busy_processor(session.program.process.pid):
-        do_action(button, "Press")
-        code = session.program.exit_code(15)
-    check(code == 0, f"the program ended with exit code {code}")
+case_manual = cases.manual_story(cases.MANUAL_OPENINGS["manual"])
+case_exit = cases.exit_story(cases.EXITS["exit"])
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}

@@ -24,6 +24,9 @@ CORNER_ELLIPSE = 50
 TITLE = "Tiskaromervane"  # the application title, from the executable's name
 ABOUT_CAPTION = "О программе..."
 
+# Whether a window manager frames the windows, on each X11 setup that moves a box.
+FRAMED = {"bare": False, "wm": True}
+
 # In the main window.
 CHART = Rect(168, 144, 155, 113)
 BOY_LABEL = Rect(224, 151, 51, 13)
@@ -90,17 +93,26 @@ class Session:
         traced = {"WAYLAND_DEBUG": "client"} if setup == "wayland" or trace else {}
         if wayland is None:
             wayland = setup.startswith("wayland")
+        self.wayland = wayland
         self.program = self.program_class(program, wayland=wayland, LANG="ru_RU.UTF-8",
                                           LC_ALL="", **traced)
         self.mother_month = MOTHER_MONTH
         self.folder = tempfile.TemporaryDirectory(prefix="tm-e2e-charts-")
 
     def main_window(self):
-        """Waits for the main window to be shown and painted; moves the pointer off it."""
-        window = wait_for(lambda: self.program.window_sized(*MAIN_SIZE), "the main window", 60)
-        wait_for(lambda: painted(window.rect), "the main window painted")
-        move_pointer(1, 1)
-        return window
+        """The main window once the setup finds it, within 60 s, and painted; the pointer rests
+        where the setup rests it."""
+        self.main = wait_for(self.find_main_window, "the main window", 60)
+        self.rest_pointer()
+        wait_for(lambda: painted(self.main.rect), "the main window painted", 10)
+        return self.main
+
+    def find_main_window(self):
+        """The program's window of the main window's size."""
+        return self.program.window_sized(*MAIN_SIZE)
+
+    def alive(self):
+        return self.program.process.poll() is None
 
     def expected_chart(self, month):
         return (reference_chart(self.mother_month, FATHER_MONTH, month),
@@ -158,6 +170,88 @@ class Session:
         self.program = Program(self.program_path, arguments=arguments, LANG=f"{locale}.UTF-8",
                                LC_ALL="")
 
+    # --- the means the stories ask of a setup ---------------------------------------------
+
+    def press_manual_button(self, window):
+        """The manual button acts on its release, not while it is held."""
+        move_pointer(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
+        run("xdotool", "mousedown", "1")
+        stays(lambda: len(self.program.windows()) == 1, "a message box opened on the press")
+        run("xdotool", "mouseup", "1")
+
+    def open_manual_box(self, window, opening):
+        """The program's other window, captioned with the title, of the size and pixels of
+        references/manual-message.png."""
+        opening()
+        box = wait_for(lambda: next((w for w in self.program.windows() if w.id != window.id),
+                                    None), "the message box")
+        check(window_name(box.id) == TITLE, f"the message box is captioned {window_name(box.id)!r}")
+        self.rest_pointer()
+        expected = manual_message()
+        check((box.rect.width, box.rect.height) == (expected.width, expected.height),
+              f"the message box is {box.rect.width} x {box.rect.height}")
+        try:
+            wait_for(lambda: not screenshot().crop(box.rect).differences(expected), "the message",
+                     5)
+        except Failure:
+            check_same(screenshot().crop(box.rect), expected, "the message box")
+        return box
+
+    def close_manual_box(self, box):
+        key("Return")
+        wait_for(lambda: self.program.geometry(box.id) is None, "the message box to close on Enter",
+                 10)
+
+    def keys_reach_main(self, window):
+        """A key in the month list, which has the focus again, picks January."""
+        self.pick_and_check(window, ["Down"], 1)
+
+    def press_exit_button(self, window):
+        click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
+
+    def rest_pointer(self):
+        """Off the windows, where a key still goes to the one that has the focus."""
+        move_pointer(1, 1)
+
+    def open_about_box(self, window, opening, what):
+        opening()
+        return wait_for(lambda: about_box(self), what)
+
+    def about_box_place(self, box):
+        """Where the box stands, or None once it has closed."""
+        return self.program.geometry(box.id)
+
+    def check_about_opened(self, window, box):
+        """The box centred, and modal: the main window's exit button does nothing while it is
+        up."""
+        self.check_about_centred(box)
+        self.press_exit_button(window)
+        self.rest_pointer()
+        about_stays(self, box, "the main window took a click on its exit button while the About "
+                               "box was up")
+
+    def check_about_centred(self, box):
+        """The box of its size, and under a window manager its frame, centred."""
+        check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
+        left, right, top, bottom = frame_extents(box.id)
+        frame = Rect(box.rect.x - left, box.rect.y - top, box.rect.width + left + right,
+                     box.rect.height + top + bottom)
+        check_centred(frame, "the About box")
+
+    def about_closings(self):
+        """The ways of closing the About box besides Enter: none here."""
+        return []
+
+    def move_about_box(self, box, dx, dy):
+        """As the user moves it: by its title bar where a window manager frames it; where none
+        does, as a window manager would, by asking the X server. Gives back the move."""
+        if FRAMED[self.setup]:
+            top = frame_extents(box.id)[2]
+            drag(box.rect.x + 100, box.rect.y - top // 2, dx, dy)
+        else:
+            run("xdotool", "windowmove", box.id, box.rect.x + dx, box.rect.y + dy)
+        return dx, dy
+
     def close(self):
         self.program.end()
 
@@ -172,11 +266,12 @@ def desktop_entry(source_dir):
 
 
 def painted(rect):
-    """The window's middle shows, and two screenshots in a row agree on it."""
+    """The window's middle shows, and two screenshots a moment apart agree on it: on a loaded
+    machine its date fields may come a frame after the rest."""
     first = screenshot().crop(rect)
     if first.pixel(rect.width // 2, rect.height // 2) == ROOT_COLOUR:
         return False
-    time.sleep(0.1)
+    time.sleep(0.2)
     return not screenshot().crop(rect).differences(first)
 
 
@@ -340,28 +435,23 @@ def case_drag(session):
                   f"a drag from {what} moved the window")
 
 
-def release_manual_button(session, window):
-    """The manual button acts on its release, not while it is held."""
-    move_pointer(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
-    run("xdotool", "mousedown", "1")
-    stays(lambda: len(session.program.windows()) == 1, "a message box opened on the press")
-    run("xdotool", "mouseup", "1")
-
-
-# The ways the manual's message box is opened, each a case: its button, and F1 in the month list.
+# The ways the manual's message box is opened, each a case: its button, pressed as the setup
+# presses it, and F1 in the month list.
 MANUAL_OPENINGS = {
-    "manual": release_manual_button,
+    "manual": lambda session, window: session.press_manual_button(window),
     "key_manual": lambda session, window: key("F1"),
 }
 
 
 def manual_story(open_box):
     def case(session):
-        """The manual's message box, captioned with the application title, closes on Enter,
-        and the month list has the focus again."""
+        """The manual's message box, opened by a way, is there, captioned with the application
+        title and showing its message; it closes on Enter or its OK, and the main window takes
+        keys again."""
         window = session.main_window()
-        open_box(session, window)
-        manual_box_closes_on_enter(session, window)
+        box = session.open_manual_box(window, lambda: open_box(session, window))
+        session.close_manual_box(box)
+        session.keys_reach_main(window)
 
     return case
 
@@ -369,23 +459,6 @@ def manual_story(open_box):
 def manual_message():
     """The manual's message box as it must look inside its frame: its text and its button."""
     return Picture.from_file(os.path.join(REFERENCES, "manual-message.png"))
-
-
-def manual_box_closes_on_enter(session, window):
-    box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
-                   "the message box")
-    check(window_name(box.id) == TITLE, f"the message box is captioned {window_name(box.id)!r}")
-    move_pointer(1, 1)
-    expected = manual_message()
-    check((box.rect.width, box.rect.height) == (expected.width, expected.height),
-          f"the message box is {box.rect.width} x {box.rect.height}")
-    try:
-        wait_for(lambda: not screenshot().crop(box.rect).differences(expected), "the message", 5)
-    except Failure:
-        check_same(screenshot().crop(box.rect), expected, "the message box")
-    key("Return")
-    wait_for(lambda: window_geometry(box.id) is None, "the message box to close on Enter", 10)
-    session.pick_and_check(window, ["Down"], 1)
 
 
 def window_icons(window_id):
@@ -569,7 +642,7 @@ def case_letters(session):
 
 
 def about_box(session):
-    return next((w for w in session.program.windows() if window_name(w.id) == ABOUT_CAPTION), None)
+    return session.program.titled(ABOUT_CAPTION)
 
 
 def press_about_button(window):
@@ -586,49 +659,69 @@ ABOUT_OPENINGS = {
 
 def about_story(open_box):
     def case(session):
-        """The About box opens, centred; it closes on Enter and not on Escape, the month list
-        has the focus again, and it opens again where the user moved it."""
+        """The About box opens centred and modal, and Escape leaves it there. Closed by each way
+        the setup has and then by Enter, the month list takes keys again and the box opens
+        again where it was; moved by the user, it opens again where it was moved. On Wayland
+        the compositor places a box, so that where it opens again is not the program's."""
         window = session.main_window()
-        open_box(window)
-        box = wait_for(lambda: about_box(session), "the About box")
-        check((box.rect.width, box.rect.height) == ABOUT_SIZE, f"the About box is {box.rect}")
-        # Under a window manager it is the frame that stands centred.
-        left, right, top, bottom = frame_extents(box.id)
-        frame = Rect(box.rect.x - left, box.rect.y - top, box.rect.width + left + right,
-                     box.rect.height + top + bottom)
-        check_centred(frame, "the About box")
-        move_pointer(1, 1)
-        key("Escape")
-        stays(lambda: window_geometry(box.id) == box.rect, "Escape closed the About box")
-        key("Return")
-        wait_for(lambda: window_geometry(box.id) is None, "the About box to close on Enter", 10)
-        session.pick_and_check(window, ["Down"], 1)
 
-        open_box(window)
-        box = wait_for(lambda: about_box(session), "the About box again")
-        moved = box.rect.moved(-200, -150)
-        if session.setup == "wm":
-            drag(box.rect.x + 100, box.rect.y - top // 2, -200, -150)  # by the title bar
-        else:
-            run("xdotool", "windowmove", box.id, moved.x, moved.y)  # what a window manager does
-        wait_for(lambda: window_geometry(box.id) == moved, "the About box moved", 10)
-        move_pointer(1, 1)
-        key("Return")
-        wait_for(lambda: window_geometry(box.id) is None, "the moved About box to close", 10)
-        open_box(window)
-        box = wait_for(lambda: about_box(session), "the About box the third time")
-        try:
-            wait_for(lambda: window_geometry(box.id) == moved, "the About box where it was moved",
-                     5)
-        except Failure:
-            now = window_geometry(box.id)
-            raise Failure(f"the About box opened at {now and (now.x, now.y)}, "
-                          f"not where it was moved, ({moved.x}, {moved.y})") from None
-        move_pointer(1, 1)
-        key("Return")
-        wait_for(lambda: window_geometry(box.id) is None, "the About box to close", 10)
+        def opened(what):
+            return session.open_about_box(window, lambda: open_box(window), what)
+
+        box = opened("the About box")
+        session.check_about_opened(window, box)
+        key("Escape")
+        about_stays(session, box, "Escape closed the About box")
+        closings = session.about_closings() + [("by Enter", press_enter)] * 6
+        for month, (how, close) in enumerate(closings, 1):
+            about_closed(session, box, close, how)
+            session.pick_and_check(window, ["Down"], month)
+            again = opened(f"the About box again after closing {how}")
+            if not session.wayland:
+                about_stands(session, again, box.rect, f"closed {how}, opened again")
+            box = again
+
+        move = session.move_about_box(box, -200, -150)
+        moved = box.rect.moved(*move)
+        about_stands(session, box, moved, f"moved by {move}")
+        about_closed(session, box, press_enter, "after the move")
+        box = opened("the About box after the move")
+        if not session.wayland:
+            about_stands(session, box, moved, "moved, closed and opened again")
+        about_closed(session, box, press_enter, "at last")
 
     return case
+
+
+def press_enter(box):
+    key("Return")
+
+
+def about_closed(session, box, close, how):
+    close(box)
+    session.rest_pointer()
+    wait_for(lambda: session.about_box_place(box) is None, f"the About box to close {how}", 10)
+    check(session.alive(), f"the program ended when the About box closed {how}")
+
+
+def about_stands(session, box, place, what):
+    try:
+        wait_for(lambda: session.about_box_place(box) == place, what, 10)
+    except Failure:
+        now = session.about_box_place(box)
+        raise Failure(f"{what}: the About box stands at {now and (now.x, now.y)}, not at "
+                      f"({place.x}, {place.y})") from None
+
+
+def about_stays(session, box, what):
+    """The program lives on and the About box stands where it stood."""
+    try:
+        stays(lambda: session.alive() and session.about_box_place(box) == box.rect, what)
+    except Failure:
+        code = session.program.process.poll()
+        raise Failure(f"{what}: " + (f"the program ended with exit code {code}" if code is not None
+                                     else f"the About box went from {box.rect} to "
+                                          f"{session.about_box_place(box)}")) from None
 
 
 def case_minimise(session):
@@ -659,19 +752,15 @@ def minimise_and_restore(session, window, minimise):
     session.pick_and_check(window, ["Down"], 2)
 
 
-def press_exit_button(session, window):
-    click(window.rect.x + EXIT_BUTTON[0], window.rect.y + EXIT_BUTTON[1])
-
-
 def russian_ctrl_q(session, window):
     run("setxkbmap", "ru")
     key("ctrl+Cyrillic_shorti")
 
 
-# The ways the program is told to end, each a case: its exit button, Ctrl+Q in the father's
-# date, and on a Russian layout Ctrl and the Q key, Й there.
+# The ways the program is told to end, each a case: its exit button, pressed as the setup
+# presses it, Ctrl+Q in the father's date, and on a Russian layout Ctrl and the Q key, Й there.
 EXITS = {
-    "exit": press_exit_button,
+    "exit": lambda session, window: session.press_exit_button(window),
     "key_exit": lambda session, window: key("Tab", "Tab", "ctrl+q"),
     "key_exit_russian": russian_ctrl_q,
 }

@@ -9,9 +9,9 @@ import time
 from dataclasses import dataclass
 
 import cases
-from cases import ABOUT_BUTTON, MINIMIZE_BUTTON, Session
-from harness import (Failure, Rect, check, click, drag, frame_extents, key, move_pointer, run,
-                     screenshot, stays, tap, wait_for, window_name, window_state)
+from cases import MINIMIZE_BUTTON, Session
+from harness import (Failure, Rect, Window, check, click, drag, frame_extents, key, move_pointer,
+                     run, screenshot, stays, tap, wait_for, window_name, window_state)
 from wayland_cases import FoundByPictures
 
 REST = (4, 1016)  # where the pointer rests for every screenshot, away from every window
@@ -52,23 +52,10 @@ class DesktopSession(FoundByPictures, Session):
                          trace=self.wayland)
         self.load_pictures(source_dir)
 
-    def main_window(self):
-        """The main window, found by its picture, once two screenshots of it a moment apart
-        agree: on a loaded machine its date fields may come a frame after the rest."""
-        rect = wait_for(lambda: self.find_main(screenshot()), "the main window", 60)
-        rest()
-        rect = Rect(rect.x, rect.y, rect.width, rect.height)
-
-        def settled():
-            first = screenshot().crop(rect)
-            time.sleep(0.2)
-            return not screenshot().crop(rect).differences(first)
-
-        wait_for(settled, "the main window to settle", 10)
-        return rect
-
-    def alive(self):
-        return self.program.process.poll() is None
+    def find_main_window(self):
+        """By its picture."""
+        rect = self.find_main(screenshot())
+        return rect and Window(0, rect)
 
     def restart(self):
         self.program.end()
@@ -88,6 +75,89 @@ class DesktopSession(FoundByPictures, Session):
         parents = re.findall(rf"-> {dialog[-1]}\.set_parent\((xdg_toplevel@\d+)\)", log)
         check(parents[-1:] == [main],
               f"{what}'s toplevel {dialog[-1]} has the parents {parents}, not {main}")
+
+    # --- the means the stories ask of a setup ---------------------------------------------
+
+    def open_manual_box(self, window, opening):
+        """The box is seen by what it covers of the screen; it is the main window's and modal,
+        captioned with the title on Wayland, where the compositor is told so."""
+        place = window.rect
+        before = screenshot()
+        opening()
+        # The list may show its focus differently while the box is up.
+        field = cases.LIST_FIELD
+        outside = [Rect(place.x + field.x - 3, place.y + field.y - 3, field.width + 26,
+                        field.height + 6)]
+        wait_for(lambda: len(screenshot().differences(before, outside)) > 2000, "the message box",
+                 10)
+        if self.wayland:
+            self.check_dialog_of_main(cases.TITLE, "the message box")
+        else:
+            boxes = [w for w in self.program.windows() if w.rect != place]
+            check(len(boxes) == 1, f"{len(boxes)} windows besides the main window")
+            check_dialog_actions(self, boxes[0].id, "the message box")
+        return before, outside
+
+    def close_manual_box(self, box):
+        """The screen shows again what it showed before the box."""
+        before, outside = box
+        key("Return")
+        wait_for(lambda: not screenshot().differences(before, outside), "the message box to close",
+                 10)
+        check(self.alive(), "the program ended with the message box")
+
+    def rest_pointer(self):
+        rest()
+
+    def open_about_box(self, window, opening, what):
+        """The box, found by its photograph, once it stands; what the screen showed before it
+        opened is kept for the title bar's rows."""
+        self.before_about = screenshot()
+        opening()
+        rest()
+        return Window(0, about_shown(self, what))
+
+    def about_box_place(self, box):
+        return self.find_about(screenshot())
+
+    def check_about_opened(self, window, box):
+        """One title bar, with no minimise or maximise button where the desktop honours the
+        hints: the compositor told that the box is the main window's, or the window manager's
+        frame centred; modal, a click on the main window and a key change nothing there."""
+        self.about_bar = title_bar_rows(box.rect, self.before_about)
+        # One title bar is 24 to 38 rows on these desktops; two would be 48 or more.
+        check(15 <= self.about_bar <= 45, f"{self.about_bar} rows of title bar above the About box")
+        if self.wayland:
+            self.check_dialog_of_main(cases.ABOUT_CAPTION, "the About box")
+        else:
+            check_about_frame(self, box.rect)
+        place = window.rect
+        before = screenshot().crop(place)
+        click_at(place, (120, 180))
+        key("Down")
+        time.sleep(0.5)
+        check(self.find_about(screenshot()) == box.rect, "a click on the main window moved the box")
+        check_same_outside_box(screenshot().crop(place), before, box.rect.moved(-place.x, -place.y),
+                               "the main window took a key while the About box was up")
+
+    def about_closings(self):
+        """Its close box, at the title bar's right end, and OK."""
+        def close_box(box):
+            click(box.rect.x + box.rect.width - 12, box.rect.y - self.about_bar // 2)
+
+        def ok(box):
+            click(box.rect.x + 107 + 37, box.rect.y + 147 + 12)
+
+        return [("by the close box", close_box), ("by OK", ok)]
+
+    def move_about_box(self, box, dx, dy):
+        """By its title bar, the move turned where it would leave the screen."""
+        rect = box.rect
+        move = on_screen_move(Rect(rect.x, rect.y - self.about_bar, rect.width,
+                                   rect.height + self.about_bar), dx, dy)
+        drag(rect.x + 60, rect.y - self.about_bar // 2, *move)
+        rest()
+        return move
 
 
 def click_at(rect, point):
@@ -127,7 +197,7 @@ def desktop_coloured(pixel):
 
 def case_corners(session):
     """Outside the corner ellipses the desktop shows, inside them the window."""
-    rect = session.main_window()
+    rect = session.main_window().rect
     shown = screenshot().crop(rect)
     faults = []
     for x, y, outside in cases.corner_pixels(rect.width, rect.height):
@@ -150,7 +220,7 @@ DRAGS = [((120, 180), (100, 60), 10), ((50, 80), (75, 45), 3), ((245, 200), (0, 
 
 def case_drag(session):
     """A drag by the window's own surface moves it by exactly the drag, whatever its steps."""
-    place = session.main_window()
+    place = session.main_window().rect
     for start, move, steps in DRAGS:
         dx, dy = on_screen_move(place, *move)
         drag(place.x + start[0], place.y + start[1], dx, dy, steps)
@@ -170,8 +240,9 @@ def case_tap(session):
     """A tap on the surface, press and release back to back, and a click held as a hand holds
     it are clicks: the window stays put as the pointer moves on, and keys still reach the
     program."""
-    place = session.main_window()
-    session.pick_and_check(Window(place), ["Down"], 1)
+    window = session.main_window()
+    place = window.rect
+    session.pick_and_check(window, ["Down"], 1)
     for month, (what, press) in enumerate((("tap", tap), ("click", click)), start=2):
         press(place.x + 120, place.y + 180)
         for step in range(1, 6):
@@ -180,17 +251,10 @@ def case_tap(session):
         rest()
         stays(lambda: session.find_main(screenshot()) == place,
               f"the window followed the pointer after a {what}")
-        session.pick_and_check(Window(place), ["Down"], month)
+        session.pick_and_check(window, ["Down"], month)
 
 
-class Window:
-    """What the shared checks ask of a window: its rectangle."""
-
-    def __init__(self, rect):
-        self.rect = rect
-
-
-def about_shown(session):
+def about_shown(session, what):
     """The About box where it stands: a window manager may still move a window it has just
     framed, and on a busy machine the box can be seen at its first place."""
     def standing():
@@ -198,13 +262,7 @@ def about_shown(session):
         time.sleep(0.1)
         return seen if seen and session.find_about(screenshot()) == seen else None
 
-    return wait_for(standing, "the About box", 10)
-
-
-def about_gone(session, how):
-    wait_for(lambda: session.find_about(screenshot()) is None, f"the About box to close {how}",
-             10)
-    check(session.alive(), f"the program ended when the About box closed {how}")
+    return wait_for(standing, what, 10)
 
 
 def title_bar_rows(box, before):
@@ -221,71 +279,6 @@ def title_bar_rows(box, before):
     while box.y - rows - 1 >= 0 and rows < 120 and covered(box.y - rows - 1):
         rows += 1
     return rows
-
-
-def case_about(session):
-    """The About box: modal, one title bar with no minimise or maximise button where the
-    desktop honours the hints, closed by its close box, by OK and by Enter; on X11 it comes
-    back where it was, five times over and after a move by its title bar."""
-    place = session.main_window()
-    first = screenshot()
-    click_at(place, ABOUT_BUTTON)
-    box = about_shown(session)
-    bar = title_bar_rows(box, first)
-    # One title bar is 24 to 38 rows on these desktops; two would be 48 or more.
-    check(15 <= bar <= 45, f"{bar} rows of title bar above the About box")
-    if session.wayland:
-        session.check_dialog_of_main(cases.ABOUT_CAPTION, "the About box")
-    else:
-        check_about_frame(session, box)
-    # Modal: a click on the main window and a key change nothing there.
-    before = screenshot().crop(place)
-    click_at(place, (120, 180))
-    key("Down")
-    time.sleep(0.5)
-    check(session.find_about(screenshot()) == box, "a click on the main window moved the box")
-    check_same_outside_box(screenshot().crop(place), before, box.moved(-place.x, -place.y),
-                           "the main window took a key while the About box was up")
-    # The close box stands at the title bar's right end.
-    for attempt in ("the close box", "OK", "Enter"):
-        if attempt == "the close box":
-            click(box.x + box.width - 12, box.y - bar // 2)
-        elif attempt == "OK":
-            click(box.x + 107 + 37, box.y + 147 + 12)
-        else:
-            key("Return")
-        rest()
-        about_gone(session, f"by {attempt}")
-        click_at(place, ABOUT_BUTTON)
-        again = about_shown(session)
-        if not session.wayland:
-            check(again == box, f"the About box came back at ({again.x}, {again.y}), not "
-                                f"({box.x}, {box.y}), after closing by {attempt}")
-        box = again
-    for showing in range(2, 7):
-        key("Return")
-        about_gone(session, "by Enter")
-        click_at(place, ABOUT_BUTTON)
-        again = about_shown(session)
-        if not session.wayland:
-            check(again == box, f"the About box came back at ({again.x}, {again.y}), not "
-                                f"({box.x}, {box.y}), showing {showing}")
-    move = on_screen_move(Rect(box.x, box.y - bar, box.width, box.height + bar), -150, -120)
-    drag(box.x + 60, box.y - bar // 2, *move)
-    rest()
-    moved = wait_for(lambda: session.find_about(screenshot()), "the About box after a move", 5)
-    check(moved == box.moved(*move), f"a drag by {move} of the title bar left the box at "
-                                     f"({moved.x}, {moved.y}), not ({box.x + move[0]}, "
-                                     f"{box.y + move[1]})")
-    key("Return")
-    about_gone(session, "after the move")
-    click_at(place, ABOUT_BUTTON)
-    again = about_shown(session)
-    if not session.wayland:
-        check(again == moved, f"the moved About box came back at ({again.x}, {again.y}), not "
-                              f"({moved.x}, {moved.y})")
-    key("Return")
-    about_gone(session, "at last")
 
 
 def check_about_frame(session, box):
@@ -324,35 +317,15 @@ def check_same_outside_box(shown, before, box, what):
     check(not differences, f"{what}: {len(differences)} pixels changed")
 
 
-def case_manual(session):
-    """F1 opens the manual's message box over the main window; Enter closes it, and the month
-    list takes keys again."""
-    place = session.main_window()
-    before = screenshot()
-    key("F1")
-    # The list may show its focus differently while the box is up.
-    field = cases.LIST_FIELD
-    outside = [Rect(place.x + field.x - 3, place.y + field.y - 3, field.width + 26,
-                    field.height + 6)]
-    wait_for(lambda: len(screenshot().differences(before, outside)) > 2000, "the message box",
-             10)
-    if session.wayland:
-        session.check_dialog_of_main(cases.TITLE, "the message box")
-    else:
-        boxes = [w for w in session.program.windows() if w.rect != place]
-        check(len(boxes) == 1, f"{len(boxes)} windows besides the main window")
-        check_dialog_actions(session, boxes[0].id, "the message box")
-    key("Return")
-    wait_for(lambda: not screenshot().differences(before, outside), "the message box to close",
-             10)
-    check(session.alive(), "the program ended with the message box")
-    session.pick_and_check(Window(place), ["Down"], 1)
+case_manual = cases.manual_story(cases.MANUAL_OPENINGS["key_manual"])
+case_about = cases.about_story(cases.ABOUT_OPENINGS["about"])
 
 
 def case_minimise(session):
     """The minimise button takes the window off the screen; on X11 a task bar's activation
     brings it back in its place. Where the desktop has no minimise the window stays."""
-    place = session.main_window()
+    window = session.main_window()
+    place = window.rect
     click_at(place, MINIMIZE_BUTTON)
     if not session.kind.minimises:
         stays(lambda: session.alive() and session.find_main(screenshot()) == place,
@@ -373,7 +346,7 @@ def case_minimise(session):
         raise Failure(f"restored, the window is {window_state(iconic[0])}, shown at "
                       f"{session.find_main(screenshot())}, not {place}") from None
     rest()
-    session.pick_and_check(Window(place), ["Down"], 1)
+    session.pick_and_check(window, ["Down"], 1)
 
 
 case_exit = cases.exit_story(lambda session, place: key("ctrl+q"))

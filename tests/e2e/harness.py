@@ -343,6 +343,13 @@ class Program:
                 found.append(Window(int(window_id), rect))
         return found
 
+    def titled(self, title):
+        return next((w for w in self.windows() if window_name(w.id) == title), None)
+
+    def geometry(self, window_id):
+        """The window's rectangle, or None once it is hidden."""
+        return window_geometry(window_id)
+
     def window_sized(self, width, height):
         return next((w for w in self.windows() if (w.rect.width, w.rect.height) == (width, height)),
                     None)

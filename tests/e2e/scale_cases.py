@@ -13,8 +13,8 @@ import sys
 import threading
 
 from cases import (ABOUT_BUTTON, ABOUT_SIZE, BOY_LABEL, CHART, FATHER_MONTH, GIRL_LABEL,
-                   MAIN_SIZE, MOTHER_MONTH, ROOT_COLOUR, SPLASH_SIZE, about_box, check_centred,
-                   corner_faults, main, reference_chart)
+                   MAIN_SIZE, MOTHER_MONTH, SPLASH_SIZE, about_box, check_centred, corner_faults,
+                   main, painted, reference_chart)
 from harness import (Failure, Picture, Program, Rect, check, click, key, move_pointer,
                      pointer_position, pointer_window, root_window, run, screenshot, wait_for,
                      window_geometry)
@@ -133,8 +133,7 @@ class ScaledSession:
     def main_window(self):
         window = self.window_sized(MAIN_SIZE, "the main window")
         move_pointer(1, 1)
-        wait_for(lambda: screenshot().crop(window.rect).pixel(window.rect.width // 2, 10)
-                 != ROOT_COLOUR, "the main window painted")
+        wait_for(lambda: painted(window.rect), "the main window painted", 10)
         check_centred(window.rect, "the main window")
         return window
 

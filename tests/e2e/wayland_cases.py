@@ -71,22 +71,48 @@ class WestonSession(FoundByPictures, Session):
         # The program's Wayland log tells whether weston handed it an input.
         super().__init__(setup, program, render_chart, source_dir, trace=True)
         self.load_pictures(source_dir)
+        self.manual_message = cases.manual_message()
+
+    def find_main_window(self):
+        """By its picture, once it is painted where its chart will be."""
+        shot = screenshot()
+        rect = self.find_main(shot)
+        painted = rect and not shot.crop(CHART.moved(rect.x, rect.y)).differences(
+            self.background.crop(CHART))
+        return painted and Window(0, rect)
 
     def main_window(self):
-        """Waits for the main window, painted where its chart will be."""
-        def shown():
-            shot = screenshot()
-            rect = self.find_main(shot)
-            return rect and not shot.crop(CHART.moved(rect.x, rect.y)).differences(
-                self.background.crop(CHART)) and rect
+        window = super().main_window()
+        check(not (self.nested and window.rect.contains(*REST)),
+              f"the main window at {window.rect} covers the pointer's rest")
+        return window
 
-        rect = wait_for(shown, "the main window", 60)
-        check(not (self.nested and rect.contains(*REST)),
-              f"the main window at {rect} covers the pointer's rest")
-        return Window(0, rect)
+    # --- the means the stories ask of a setup ---------------------------------------------
 
-    def alive(self):
-        return self.program.process.poll() is None
+    def rest_pointer(self):
+        rest()
+
+    def press_manual_button(self, window):
+        click_at(window.rect, cases.MANUAL_BUTTON)
+
+    def manual_shown(self):
+        return screenshot().find(self.manual_message)
+
+    def open_manual_box(self, window, opening):
+        """The box is frameless here, with a title bar the program draws: it is found by its
+        message on the screen. The opening is tried again where weston drops it."""
+        retried(self, opening, self.manual_shown, "the manual's box to open")
+        check(self.alive(), "the program ended with the message box")
+
+    def close_manual_box(self, box):
+        key("Return")
+        wait_for(lambda: not self.manual_shown(), "the message box to close")
+        check(self.alive(), "the program ended when the message box closed")
+
+    def press_exit_button(self, window):
+        """Clicked again where weston drops the click."""
+        retried(self, lambda: click_at(window.rect, EXIT_BUTTON), lambda: not self.alive(),
+                "the exit button", settle=5.0)
 
 
 def rest():
@@ -345,27 +371,8 @@ def case_about_presses(session):
     close_about_on_enter(session)
 
 
-def case_manual(session):
-    """The manual's message box, frameless there with a title bar the program draws, comes up
-    and closes on Enter, and the program lives on."""
-    window = session.main_window()
-    message = cases.manual_message()
-
-    def box_shown():
-        return screenshot().find(message)
-
-    retried(session, lambda: click_at(window.rect, cases.MANUAL_BUTTON), box_shown,
-            "the manual button")
-    check(session.alive(), "the program ended with the message box")
-    key("Return")
-    wait_for(lambda: not box_shown(), "the message box to close")
-    check(session.alive(), "the program ended when the message box closed")
-
-
-# The exit button, clicked again where weston drops the click.
-case_exit = cases.exit_story(
-    lambda session, window: retried(session, lambda: click_at(window.rect, EXIT_BUTTON),
-                                    lambda: not session.alive(), "the exit button", settle=5.0))
+case_manual = cases.manual_story(cases.MANUAL_OPENINGS["manual"])
+case_exit = cases.exit_story(cases.EXITS["exit"])
 
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}

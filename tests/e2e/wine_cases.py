@@ -13,7 +13,7 @@ import tempfile
 import time
 
 import cases
-from cases import (ABOUT_BUTTON, ABOUT_CAPTION, ABOUT_SIZE, CHART, EXIT_BUTTON, MAIN_SIZE,
+from cases import (ABOUT_BUTTON, ABOUT_CAPTION, ABOUT_SIZE, CHART, MAIN_SIZE,
                    MAIL_LINK, TITLE, Session, check_centred, corner_faults)
 from harness import (Failure, Picture, Program, Rect, Window, check, click, drag, key,
                      move_pointer, run, screenshot, stays, wait_for)
@@ -90,13 +90,27 @@ class WineSession(FoundByPictures, Session):
         print("Wine differs from Windows: a key goes to the window under the X pointer, and is "
               "lost over the desktop; the pointer rests on the main window between the steps")
 
-    def main_window(self):
-        window = super().main_window()
-        rest(window)
-        return window
+    # --- the means the stories ask of a setup ---------------------------------------------
 
-    def alive(self):
-        return self.program.process.poll() is None
+    def rest_pointer(self):
+        """On the main window: Wine hands a key to the window under the X pointer."""
+        rest(self.main)
+
+    def about_client(self):
+        return wait_for(lambda: self.find_about(screenshot()), "the About box's photograph")
+
+    def check_about_centred(self, box):
+        """Wine's window is the box with its frame: its client area, found by the photograph, of
+        the box's size, and the window centred."""
+        client = self.about_client()
+        check((client.width, client.height) == ABOUT_SIZE,
+              f"the About box's client area is {client}")
+        check_centred(box.rect, "the About box")
+
+    def move_about_box(self, box, dx, dy):
+        """By its title bar, between the window's top and its client area."""
+        drag(box.rect.x + 100, (box.rect.y + self.about_client().y) // 2, dx, dy)
+        return dx, dy
 
     def save_drawn_chart(self, month):
         """The program's own drawing is not built for Windows; the reference alone tells."""
@@ -305,54 +319,10 @@ def check_text_inside(picture, what, min_width):
     check(min(xs) > 2 and max(xs) < picture.width - 3, f"{what}: the text reaches the box's edge")
 
 
-def case_about(session):
-    """The About box: modal, centred the first time, closed by Enter and not by Escape, its
-    mail link handing the link to the shell and leaving it open, and opened again where the
-    user moved it."""
-    window = session.main_window()
-    click(*at(window, ABOUT_BUTTON))
-    box = wait_for(lambda: session.program.titled(ABOUT_CAPTION), "the About box")
-    client = wait_for(lambda: session.find_about(screenshot()), "the About box's photograph")
-    check((client.width, client.height) == ABOUT_SIZE, f"the About box's client area is {client}")
-    first = box.rect
-    # Modal: the main window's exit button does nothing while the box is up.
-    click(*at(window, EXIT_BUTTON))
-    rest(window)
-    stays(lambda: session.alive() and session.program.geometry(box.id) == box.rect,
-          "the main window took a click while the About box was up")
-    key("Escape")
-    stays(lambda: session.program.geometry(box.id) == box.rect, "Escape closed the About box")
-    click(client.x + ABOUT_MAIL_LINK[0], client.y + ABOUT_MAIL_LINK[1])
-    rest(window)
-    wait_for(lambda: session.mail_links(), "the mail link to reach the mail program", 10)
-    check(session.mail_links() == [(SW_HIDE, f"mailto:{AUTHOR_MAIL}")],
-          f"the mail program was given {session.mail_links()}")
-    check(session.program.geometry(box.id) == box.rect, "the mail link closed the About box")
-    key("Return")
-    wait_for(lambda: session.program.geometry(box.id) is None, "the About box to close", 10)
-    session.pick_and_check(window, ["Down"], 1)
-
-    click(*at(window, ABOUT_BUTTON))
-    box = wait_for(lambda: session.program.titled(ABOUT_CAPTION), "the About box again")
-    moved = box.rect.moved(-200, -150)
-    title_bar = (client.y - box.rect.y) // 2
-    drag(box.rect.x + 100, box.rect.y + title_bar, -200, -150)
-    rest(window)
-    wait_for(lambda: session.program.geometry(box.id) == moved, "the About box moved", 10)
-    key("Return")
-    wait_for(lambda: session.program.geometry(box.id) is None, "the moved About box to close", 10)
-    click(*at(window, ABOUT_BUTTON))
-    box = wait_for(lambda: session.program.titled(ABOUT_CAPTION), "the About box a third time")
-    check(box.rect == moved, f"the About box opened at {box.rect}, not where it was moved, "
-          f"{moved}")
-    key("Return")
-    wait_for(lambda: session.program.geometry(box.id) is None, "the About box to close", 10)
-    check_centred(first, "the About box the first time")
-
-
 def case_mail(session):
-    """Each click on the notice hands "mailto:" and the author's address to the shell, which
-    starts the program registered for it, told to show no window (SW_HIDE)."""
+    """Each click on the notice, and on the About box's address, hands "mailto:" and the
+    author's address to the shell, which starts the program registered for it, told to show no
+    window (SW_HIDE); the About box stays open."""
     window = session.main_window()
     for clicks in (1, 2):
         click(*at(window, MAIL_LINK))
@@ -364,10 +334,23 @@ def case_mail(session):
     check_alone(session, window, "after the mail link")
     session.pick_and_check(window, ["Down"], 1)
 
+    click(*at(window, ABOUT_BUTTON))
+    box = wait_for(lambda: session.program.titled(ABOUT_CAPTION), "the About box")
+    client = session.about_client()
+    click(client.x + ABOUT_MAIL_LINK[0], client.y + ABOUT_MAIL_LINK[1])
+    rest(window)
+    wait_for(lambda: len(session.mail_links()) == 3, "the About box's link to reach the mail "
+             "program", 10)
+    check(session.mail_links() == [(SW_HIDE, f"mailto:{AUTHOR_MAIL}")] * 3,
+          f"the mail program was given {session.mail_links()}")
+    check(session.program.geometry(box.id) == box.rect, "the mail link closed the About box")
+    key("Return")
+    wait_for(lambda: session.program.geometry(box.id) is None, "the About box to close", 10)
+
 
 CASES = {name[len("case_"):]: f for name, f in globals().items() if name.startswith("case_")}
 # The cases that the Windows program passes as the Linux one does.
-CASES.update({name: cases.CASES[name] for name in ("months", "exit", "key_exit")})
+CASES.update({name: cases.CASES[name] for name in ("months", "about", "exit", "key_exit")})
 
 
 if __name__ == "__main__":
