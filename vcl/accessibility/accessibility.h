@@ -5,9 +5,7 @@
 // How the library's controls reach Qt's accessibility, and through it AT-SPI: the surfaces of
 // forms and panels present their painted children, the date field speaks its date.
 
-class QWidget;
 class TGraphicControl;
-class TWinControl;
 
 // Lets Qt's accessibility ask the library for the interfaces of its widgets; once the toolkit
 // has started and before any widget is made, since Qt may ask as soon as a widget exists.

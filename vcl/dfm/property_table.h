@@ -56,9 +56,10 @@ class PropertyTable {
 template <class Control>
 struct PropertiesOf {
   using Property = PropertyTable::Property;
-  using Custom = std::function<void(Control&, const DfmProperty&, FormReader&)>;
 
-  // A property whose value takes more than one typed read to check or apply.
+  // A property whose value takes more than one typed read to check or apply: read is called
+  // as read(Control&, const DfmProperty&, FormReader&).
+  template <class Custom>
   static Property Read(std::string name, PropertyType type, Custom read) {
     return {std::move(name), type,
             [read = std::move(read)](TControl& control, const DfmProperty& property,

@@ -29,9 +29,8 @@ void MoveInside(QWidget* window, const QPoint& at, const QSize& outer, const QRe
 void Centre(QWidget* window, const QRect& frame, const QRect& area, const QRect& workArea) {
   const QPoint centred(area.x() + (area.width() - frame.width()) / 2,
                        area.y() + (area.height() - frame.height()) / 2);
-  MoveInside(window, centred + window->frameGeometry().topLeft() - frame.topLeft(), frame.size(),
-             QRect(workArea.topLeft() + window->frameGeometry().topLeft() - frame.topLeft(),
-                   workArea.size()));
+  const QPoint shift = window->frameGeometry().topLeft() - frame.topLeft();
+  MoveInside(window, centred + shift, frame.size(), workArea.translated(shift));
 }
 
 // Whether a window manager has put a frame round the window; before it has, the frame's

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/form_events.h"
+#include "kernel/qt_bridge.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ HRGN ScaledBy(HRGN region, qreal scale) {
 
 // The form's widget whose own window this is, or none.
 QWidget* FormWindow(HWND window) {
-  QWidget* widget = QWidget::find(reinterpret_cast<WId>(window));
+  QWidget* widget = WidgetOf(window);
   return widget && FormOfWindow(widget) ? widget : nullptr;
 }
 

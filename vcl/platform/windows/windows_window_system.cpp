@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "forms/form_events.h"
+#include "kernel/qt_bridge.h"
 #include "platform/window_systems.h"
 #include "platform/windows/scaled_regions.h"
 #include "vcl/windows.h"
@@ -21,7 +22,7 @@ class HitTestFilter : public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray&, void* message, qintptr* result) override {
     const MSG& msg = *static_cast<const MSG*>(message);
     if (msg.message != WM_NCHITTEST) return false;
-    QWidget* window = QWidget::find(reinterpret_cast<WId>(msg.hwnd));
+    QWidget* window = WidgetOf(msg.hwnd);
     TForm* form = window ? FormOfWindow(window) : nullptr;
     if (!form) return false;
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return false;
