@@ -13,7 +13,10 @@ set(tm_installer ${PROJECT_BINARY_DIR}/installer)
 set(tm_setup ${PROJECT_BINARY_DIR}/TiskaroMervane-${PROJECT_VERSION}-setup.exe)
 set(tm_zip ${PROJECT_BINARY_DIR}/TiskaroMervane-${PROJECT_VERSION}-portable.zip)
 set(tm_zip_folder TiskaroMervane-${PROJECT_VERSION})
-add_custom_target(windows_installer ALL
+# Made again only when what it packs changes: the program, the libraries, the plug-ins, the
+# texts, the install rules, the installer's script.
+add_custom_command(
+  OUTPUT ${tm_setup} ${tm_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${tm_installer}
   COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${tm_installer}/stage
   COMMAND ${CMAKE_COMMAND} -DSTAGE=${tm_installer}/stage -DLISTS=${tm_installer}
@@ -25,7 +28,11 @@ add_custom_target(windows_installer ALL
   COMMAND ${CMAKE_COMMAND} -E chdir ${tm_installer}
           ${CMAKE_COMMAND} -E tar cf ${tm_zip} --format=zip ${tm_zip_folder}
   COMMAND ${CMAKE_COMMAND} -E rename ${tm_installer}/${tm_zip_folder} ${tm_installer}/stage
-  DEPENDS TiskaroMervane
-  BYPRODUCTS ${tm_setup} ${tm_zip}
+  DEPENDS TiskaroMervane ${tm_libraries} ${TM_WINDOWS_PREFIX}/plugins/platforms/qwindows.dll
+          ${TM_WINDOWS_PREFIX}/plugins/styles/qwindowsvistastyle.dll ${tm_texts}/readme.txt
+          ${tm_texts}/copyright.txt ${PROJECT_BINARY_DIR}/cmake_install.cmake
+          ${PROJECT_BINARY_DIR}/package/windows/installer.nsi
+          ${PROJECT_SOURCE_DIR}/package/windows/installer_files.cmake
   COMMENT "The setup program and the zip of the Windows folder"
   VERBATIM)
+add_custom_target(windows_installer ALL DEPENDS ${tm_setup} ${tm_zip})
