@@ -183,8 +183,7 @@ class Session:
         """The program's other window, captioned with the title, of the size and pixels of
         references/manual-message.png."""
         opening()
-        box = wait_for(lambda: next((w for w in self.program.windows() if w.id != window.id),
-                                    None), "the message box")
+        box = wait_for(lambda: other_window(self, window), "the message box")
         check(window_name(box.id) == TITLE, f"the message box is captioned {window_name(box.id)!r}")
         self.rest_pointer()
         expected = manual_message()
@@ -464,8 +463,9 @@ def manual_message():
 def window_icons(window_id):
     """The pictures of the window's icon as the window manager reads them (_NET_WM_ICON): by
     side, each a list of (alpha, red, green, blue), row after row."""
-    words = [int(w) for w in run("xprop", "-id", window_id, "-notype", "32c",
-                                 "_NET_WM_ICON").split("=", 1)[1].split(",")]
+    listing = run("xprop", "-id", window_id, "-notype", "32c", "_NET_WM_ICON", allow_failure=True)
+    check("=" in listing, f"the window has no icon: {listing.strip()}")
+    words = [int(w) for w in listing.split("=", 1)[1].split(",")]
     icons = {}
     while words:
         width, height, words = words[0], words[1], words[2:]
@@ -529,8 +529,7 @@ def case_manual_minimise(session):
     window brings both back, and the box still closes on Enter."""
     window = session.main_window()
     click(window.rect.x + MANUAL_BUTTON[0], window.rect.y + MANUAL_BUTTON[1])
-    box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
-                   "the message box")
+    box = wait_for(lambda: other_window(session, window), "the message box")
     run("xdotool", "windowminimize", box.id)
     wait_for(lambda: window_geometry(box.id) is None, "the message box to leave the screen", 10)
     wait_for(lambda: window_geometry(window.id) is None,
@@ -643,6 +642,11 @@ def case_letters(session):
 
 def about_box(session):
     return session.program.titled(ABOUT_CAPTION)
+
+
+def other_window(session, window):
+    """The program's window besides the one given: the box it opened."""
+    return next((w for w in session.program.windows() if w.id != window.id), None)
 
 
 def press_about_button(window):
@@ -794,8 +798,7 @@ def case_boxes_destroyed(session):
     window = session.main_window()
     about = (window.rect.x + ABOUT_BUTTON[0], window.rect.y + ABOUT_BUTTON[1])
     opened = [(lambda: click(*about), about_box, "the About box"),
-              (lambda: key("F1"), lambda s: next((w for w in s.program.windows()
-                                                  if w.id != window.id), None), "the message box")]
+              (lambda: key("F1"), lambda s: other_window(s, window), "the message box")]
     for month, (open_box, find, what) in enumerate(opened, 1):
         open_box()
         box = wait_for(lambda: find(session), what)
@@ -823,8 +826,7 @@ def case_mail_no_program(session):
     session.program = Program(session.program_path, LANG="ru_RU.UTF-8", LC_ALL="", PATH=nothing)
     window = session.main_window()
     click(window.rect.x + MAIL_LINK[0], window.rect.y + MAIL_LINK[1])
-    box = wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id), None),
-                   "the error box")
+    box = wait_for(lambda: other_window(session, window), "the error box")
     check(window_name(box.id) == TITLE, f"the error box is captioned {window_name(box.id)!r}")
     move_pointer(1, 1)
     key("Return")

@@ -11,7 +11,7 @@ window's width does not fit); run_case.sh starts the server for it."""
 
 import sys
 
-from cases import EXIT_BUTTON, MANUAL_BUTTON, SPLASH_SIZE, Session, main
+from cases import EXIT_BUTTON, MANUAL_BUTTON, SPLASH_SIZE, Session, main, other_window
 from harness import (Failure, Rect, check, click, drag, frame_extents, key, move_pointer, run,
                      wait_for, window_geometry)
 
@@ -82,10 +82,6 @@ def framed(window_id):
     left, right, top, bottom = frame_extents(window_id)
     return Rect(rect.x - left, rect.y - top, rect.width + left + right,
                 rect.height + top + bottom)
-
-
-def other_window(session, window):
-    return next((w for w in session.program.windows() if w.id != window.id), None)
 
 
 def splash_placed(session, area):

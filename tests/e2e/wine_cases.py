@@ -273,11 +273,6 @@ def check_button_up(session, window, name):
           f"the {name} button is not back in its place after the release")
 
 
-def dialog(session, window, what):
-    return wait_for(lambda: next((w for w in session.program.windows() if w.id != window.id),
-                                 None), what)
-
-
 def case_buttons(session):
     """The picture buttons sink while held and act on the release, the right mouse button as
     the left: the manual's message, captioned with the application title, its text there and
@@ -285,13 +280,12 @@ def case_buttons(session):
     each."""
     window = session.main_window()
     button_sinks_while_held(session, window, "manual", "1")
-    box = dialog(session, window, "the manual's message")
+    box = wait_for(lambda: cases.other_window(session, window), "the manual's message")
     check_button_up(session, window, "manual")
     check(session.program.titled(TITLE) == box, f"the message box is not captioned {TITLE!r}")
     check_text_inside(screenshot().crop(box.rect), "the manual's message", min_width=200)
     placed = box.rect
-    key("Return")
-    wait_for(lambda: session.program.geometry(box.id) is None, "the message to close on Enter", 10)
+    session.close_manual_box(box)
     session.pick_and_check(window, ["Down"], 1)
 
     button_sinks_while_held(session, window, "about", "3")

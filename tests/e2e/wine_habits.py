@@ -39,9 +39,7 @@ def case_taskbar(session):
     """While the splash, the main window or the About box shows, the task bar has one button,
     titled with the application's title: the splash's, then the main window's, which owns the
     About box."""
-    wait_for(lambda: next((w for w in session.program.windows()
-                           if (w.rect.width, w.rect.height) == SPLASH_SIZE), None),
-             "the splash", 60)
+    wait_for(lambda: session.program.window_sized(*SPLASH_SIZE), "the splash", 60)
     check_one_button(session, "with the splash")
     window = session.main_window()
     check_one_button(session, "with the main window")

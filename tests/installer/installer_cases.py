@@ -13,7 +13,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from harness import (Failure, Rect, check, run, save_screenshot, screenshot,  # noqa: E402
                      wait_for)
-from cases import MAIN_SIZE, SPLASH_SIZE, corner_faults  # noqa: E402
+from cases import MAIN_SIZE, SPLASH_SIZE, corner_faults, window_icons  # noqa: E402
 
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TiskaroMervane"
 PRODUCT = "Tiskaro Mervane"
@@ -162,38 +162,24 @@ def window_sized(size):
     return None
 
 
-def window_icons(window_id):
-    """The window's icon as Wine hands it to the X server, which is the one Windows shows on
-    the task bar: {(width, height): ARGB values} of each picture."""
-    listing = run("xprop", "-id", window_id, "-notype", "32c", "_NET_WM_ICON", allow_failure=True)
-    check("=" in listing, f"the window has no icon: {listing.strip()}")
-    values = [int(v) for v in listing.split("=", 1)[1].replace(",", " ").split()]
-    icons = {}
-    while values:
-        width, height = values[0], values[1]
-        icons[(width, height)] = values[2:2 + width * height]
-        values = values[2 + width * height:]
-    return icons
-
-
 def check_icon(window_id, source_dir):
-    """The window's icon is the program's, each of its pictures that of the icon file."""
+    """The window's icon, as Wine hands it to the X server, which is the one Windows shows on
+    the task bar, is the program's, each of its pictures that of the icon file."""
     from PIL import Image
     icons = window_icons(window_id)
     check(icons, "the window's icon has no pictures")
-    for (width, height), pixels in icons.items():
+    for side, pixels in icons.items():
         with Image.open(os.path.join(source_dir, "ui/icon/MAINICON.ico")) as icon:
-            icon.size = (width, height)
+            icon.size = (side, side)
             expected = icon.convert("RGBA")
         unlike = 0
-        for index, value in enumerate(pixels):
-            shown = ((value >> 16) & 255, (value >> 8) & 255, value & 255)
-            red, green, blue, alpha = expected.getpixel((index % width, index // width))
+        for index, (_, *shown) in enumerate(pixels):
+            red, green, blue, alpha = expected.getpixel((index % side, index // side))
             # Opaque where the file is: the colours of partly transparent pixels are blended.
             if alpha == 255 and max(map(abs, (shown[0] - red, shown[1] - green,
                                               shown[2] - blue))) > 2:
                 unlike += 1
-        check(unlike == 0, f"the window's {width} x {height} icon differs from the program's "
+        check(unlike == 0, f"the window's {side} x {side} icon differs from the program's "
               f"in {unlike} pixels")
     print(f"the window's icon: the program's, {sorted(icons)}")
 
@@ -210,11 +196,9 @@ def case_program(session):
         check_icon(splash_id, session.source_dir)
         rect, window_id = wait_for(lambda: window_sized(MAIN_SIZE), "the main window", 60)
         time.sleep(1)
-        shot = os.path.join(session.folder, "main.png")
-        save_screenshot(shot)
         keep = os.environ.get("TM_SHOTS")
         if keep:
-            shutil.copy(shot, os.path.join(keep, "installed-main.png"))
+            save_screenshot(os.path.join(keep, "installed-main.png"))
         faults = corner_faults(screenshot().crop(rect))
         check(not faults, f"{len(faults)} corner pixels wrong, first {faults[:3]}")
         check_icon(window_id, session.source_dir)
